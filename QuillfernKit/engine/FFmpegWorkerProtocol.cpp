@@ -1,0 +1,7 @@
+#include "FFmpegWorkerProtocol.h"
+
+namespace QuillfernKit {
+
+FFmpegWorkerProtocol::~FFmpegWorkerProtocol() = default;
+
+} // namespace QuillfernKit

@@ -1,0 +1,16 @@
+#include "TestEnvironment.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+// For tests of Qt code: the application object exists (offscreen) and the
+// tests drive its event loop themselves (QSignalSpy, QTRY_*).
+int main(int argc, char **argv)
+{
+    TarnwickTest::TestEnvironment::isolate();
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName("Tarnwick");
+    QCoreApplication::setApplicationName("tarnwick-tests");
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
