@@ -1,7 +1,7 @@
 #include "TestEnvironment.h"
 
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 
 // For tests of Qt code: the application object exists (offscreen) and the
 // tests drive its event loop themselves (QSignalSpy, QTRY_*).

@@ -15,8 +15,8 @@ namespace {
 fs::path makeTempDirectory(const std::string &prefix)
 {
     const char *tmp = std::getenv("TMPDIR");
-    std::string pattern = (tmp && *tmp ? std::string(tmp) : std::string("/tmp")) + "/" + prefix +
-                          "-XXXXXX";
+    std::string pattern =
+        (tmp && *tmp ? std::string(tmp) : std::string("/tmp")) + "/" + prefix + "-XXXXXX";
     if (!mkdtemp(pattern.data())) {
         throw std::runtime_error("cannot create a temporary folder from " + pattern);
     }

@@ -66,16 +66,16 @@ fs::path TestMedia::mp4WithSound(const std::string &name, double seconds,
     const std::string duration = number(seconds);
     return generate({"-f", "lavfi", "-i", "testsrc2=size=" + size + ":rate=25:duration=" + duration,
                      "-f", "lavfi", "-i", "sine=frequency=440:duration=" + duration, "-ac", "2",
-                     "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a",
-                     "aac", "-shortest"},
+                     "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a", "aac",
+                     "-shortest"},
                     name);
 }
 
 fs::path TestMedia::silentVideo(const std::string &name, double seconds) const
 {
     return generate({"-f", "lavfi", "-i",
-                     "testsrc2=size=320x240:rate=25:duration=" + number(seconds), "-c:v",
-                     "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p"},
+                     "testsrc2=size=320x240:rate=25:duration=" + number(seconds), "-c:v", "libx264",
+                     "-preset", "veryfast", "-pix_fmt", "yuv420p"},
                     name);
 }
 
@@ -91,9 +91,8 @@ fs::path TestMedia::corruptFile(const std::string &name) const
 
 std::string TestMedia::probeJson(const fs::path &file)
 {
-    const ChildResult result = ChildProcess::run({"ffprobe", "-v", "quiet", "-print_format",
-                                                  "json", "-show_format", "-show_streams",
-                                                  file.string()});
+    const ChildResult result = ChildProcess::run({"ffprobe", "-v", "quiet", "-print_format", "json",
+                                                  "-show_format", "-show_streams", file.string()});
     if (result.exitCode != 0) {
         throw std::runtime_error("ffprobe failed on " + file.string());
     }

@@ -1,0 +1,17 @@
+#include "TarnwickApp.h"
+
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(TarnwickPlugin)
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    Tarnwick::TarnwickApp::configureApplication();
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
+
+    Tarnwick::TarnwickApp tarnwick;
+    return tarnwick.exec();
+}
