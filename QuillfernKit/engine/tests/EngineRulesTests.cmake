@@ -1,0 +1,5 @@
+# Tests of the engine's validators, limits, converter managers and stem-mix lists.
+
+tarnwick_add_gtest(engine_rules_mix
+    SOURCES EngineRulesMixTest.cpp EngineRulesMixRenderTest.cpp
+    LIBS quillfern_engine)
