@@ -20,6 +20,7 @@ mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 export HOME="$work/home"
 mkdir -p "$HOME"
 export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS="suppressions=$(pwd)/tests/support/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 if command -v pulseaudio >/dev/null 2>&1; then
   pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=true \
