@@ -1,0 +1,65 @@
+# Setting codes, media-information model, probe parsing, argument lists and facades.
+set(ENGINE_CORE_SOURCES
+    FFmpegWorkerProtocol.cpp FFmpegWorkerProtocol.h
+    AudioBitrate.h
+    AudioChannel.h
+    AudioChannelTranslator.cpp AudioChannelTranslator.h
+    AudioCodec.h
+    AudioCodecTranslator.cpp AudioCodecTranslator.h
+    AudioCompression.h
+    AudioCompressionTranslator.cpp AudioCompressionTranslator.h
+    AudioFileFormat.h
+    AudioFileFormatTranslator.cpp AudioFileFormatTranslator.h
+    AudioFileInfoModel.cpp AudioFileInfoModel.h
+    AudioProcessMode.h
+    AudioStreamInfoModel.h
+    AudioVolume.h
+    BitrateTranslator.cpp BitrateTranslator.h
+    CodeTable.h
+    ColorPrimaries.h
+    ColorPrimariesTranslator.cpp ColorPrimariesTranslator.h
+    ColorRange.h
+    ColorRangeTranslator.cpp ColorRangeTranslator.h
+    ColorSpace.h
+    ColorSpaceTranslator.cpp ColorSpaceTranslator.h
+    ColorTRC.h
+    ColorTRCTranslator.cpp ColorTRCTranslator.h
+    CommonFileInfo.cpp CommonFileInfo.h
+    DisableVideo.h
+    DisplayMatrixTranslator.cpp DisplayMatrixTranslator.h
+    EncodingLevel.h
+    EncodingLevelTranslator.cpp EncodingLevelTranslator.h
+    EncodingProfile.h
+    EncodingProfileTranslator.cpp EncodingProfileTranslator.h
+    FileInfoModel.cpp FileInfoModel.h
+    FilePath.h
+    FlipTranslator.cpp FlipTranslator.h
+    FrameRate.h
+    FrameRateTranslator.cpp FrameRateTranslator.h
+    PixelFormat.h
+    PixelFormatTranslator.cpp PixelFormatTranslator.h
+    Resolution.h
+    ResolutionModel.h
+    ResolutionTranslator.cpp ResolutionTranslator.h
+    RotationTranslator.cpp RotationTranslator.h
+    SampleRate.h
+    SampleRateTranslator.cpp SampleRateTranslator.h
+    SettingCodes.h
+    SubtitleCodecTranslator.cpp SubtitleCodecTranslator.h
+    SubtitleInfoModel.h
+    Transform.cpp Transform.h
+    Utils.cpp Utils.h
+    VideoBitrate.h
+    VideoCodec.h
+    VideoCodecTranslator.cpp VideoCodecTranslator.h
+    VideoCompression.h
+    VideoCompressionTranslator.cpp VideoCompressionTranslator.h
+    VideoFileFormat.h
+    VideoFileFormatTranslator.cpp VideoFileFormatTranslator.h
+    VideoFileInfoModel.cpp VideoFileInfoModel.h
+    VideoFlip.h
+    VideoProcessMode.h
+    VideoQuality.h
+    VideoQualityText.cpp VideoQualityText.h
+    VideoRotation.h
+)

@@ -1,0 +1,13 @@
+# Tests of the setting codes, the model, the probe parsers, the argument lists and the facades.
+
+tarnwick_add_gtest(engine_core_model_tests
+    SOURCES MediaInfoModelTest.cpp EngineSamples.h
+    LIBS quillfern_engine)
+
+tarnwick_add_gtest(engine_core_translator_tests
+    SOURCES TranslatorReadTest.cpp TranslatorWriteTest.cpp TextHelpersTest.cpp
+    LIBS quillfern_engine)
+
+tarnwick_add_gtest(engine_core_translator_encode_tests
+    SOURCES TranslatorEncodeTest.cpp
+    LIBS quillfern_engine)
