@@ -1,0 +1,99 @@
+#pragma once
+
+#include "ConsoleLog.h"
+#include "NetworkResult.h"
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace QuillfernKit {
+
+enum class HttpMethod { GET, POST, PUT, PATCH, DELETE };
+
+using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
+
+// Sends requests to the processing server through the program's one
+// QNetworkAccessManager (main thread). GET parameters go into the query,
+// other methods send them as a JSON body. A status outside 200 to 299 is a
+// failure whose body is not decoded. Completions run on the main thread,
+// exactly once per sent request. Requests to an address that would expose
+// credentials (not https, not loopback) fail without being sent.
+class NetworkClient
+{
+public:
+    template <class T> using Completion = std::function<void(NetworkResult<T>)>;
+
+    static QNetworkAccessManager &sharedAccessManager();
+    // "Authorization: Token <token>", then an empty "Cookie".
+    static HttpHeaders tokenHeaders(const QString &token);
+
+    // T is a record with a static fromJson(const QJsonValue &, QString *).
+    // Every failure is reported with a "NetworkClient Error: " line.
+    template <class T>
+    void request(const QUrl &url, HttpMethod method, const std::optional<QJsonObject> &parameters,
+                 Completion<T> completion, const HttpHeaders &headers = {});
+
+    // The same request without decoding or reporting: the caller gets the
+    // body of a successful reply.
+    void requestData(const QUrl &url, HttpMethod method,
+                     const std::optional<QJsonObject> &parameters,
+                     Completion<QByteArray> completion, const HttpHeaders &headers = {});
+
+    // The request most recently sent; a new one replaces it without
+    // cancelling it.
+    QNetworkReply *lastRequest() const { return m_lastRequest; }
+
+private:
+    static void handleFailure(const NetworkError &error);
+    void send(const QUrl &url, HttpMethod method, const std::optional<QJsonObject> &parameters,
+              const HttpHeaders &headers, Completion<QByteArray> completion);
+
+    QPointer<QNetworkReply> m_lastRequest;
+};
+
+template <class T>
+void NetworkClient::request(const QUrl &url, HttpMethod method,
+                            const std::optional<QJsonObject> &parameters, Completion<T> completion,
+                            const HttpHeaders &headers)
+{
+    requestData(
+        url, method, parameters,
+        [completion](NetworkResult<QByteArray> raw) {
+            if (!raw.isSuccess()) {
+                handleFailure(raw.error());
+                completion(raw.error());
+                return;
+            }
+            QJsonParseError parseError;
+            const QJsonDocument document = QJsonDocument::fromJson(raw.value(), &parseError);
+            QString reason = raw.value().isEmpty() ? QStringLiteral("the reply has no body")
+                                                   : parseError.errorString();
+            std::optional<T> value;
+            if (parseError.error == QJsonParseError::NoError) {
+                const QJsonValue root =
+                    document.isObject() ? QJsonValue(document.object()) : document.array();
+                value = T::fromJson(root, &reason);
+            }
+            if (!value) {
+                const NetworkError error = NetworkError::decoding(reason);
+                handleFailure(error);
+                completion(error);
+                return;
+            }
+            completion(std::move(*value));
+        },
+        headers);
+}
+
+} // namespace QuillfernKit

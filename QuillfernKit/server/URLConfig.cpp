@@ -1,0 +1,71 @@
+#include "URLConfig.h"
+
+#include "ServerSettings.h"
+
+#include <QHostAddress>
+
+namespace QuillfernKit {
+
+URLConfig::URLConfig()
+    : baseURL(ServerSettings::baseURL()), secretKey(ServerSettings::clientSecret())
+{
+}
+
+std::optional<QUrl> URLConfig::getDenoiseStatusURL(qint64 processID) const
+{
+    return jobAddress(checkStatusURL, processID, QStringLiteral("/"));
+}
+
+std::optional<QUrl> URLConfig::getSeparationStatusURL(qint64 processID) const
+{
+    return jobAddress(checkQuillfernStatusURL, processID, QStringLiteral("/"));
+}
+
+std::optional<QUrl> URLConfig::getDenoiseAnalyticsURL(qint64 processID) const
+{
+    return jobAddress(denoiserURL, processID, analyticsURL);
+}
+
+std::optional<QUrl> URLConfig::getDenoiseFeedbackURL(qint64 processID) const
+{
+    return jobAddress(denoiserURL, processID, feedbackURL);
+}
+
+std::optional<QUrl> URLConfig::getSeparationAnalyticsURL(qint64 processID) const
+{
+    return jobAddress(checkQuillfernStatusURL, processID, analyticsURL);
+}
+
+std::optional<QUrl> URLConfig::address(const QString &path) const
+{
+    const QUrl url(baseURL + path, QUrl::StrictMode);
+    if (!url.isValid() || url.isRelative() || url.host().isEmpty()) {
+        return std::nullopt;
+    }
+    return url;
+}
+
+bool URLConfig::allowsCredentials(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https")) {
+        return true;
+    }
+    if (scheme != QLatin1String("http")) {
+        return false;
+    }
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+std::optional<QUrl> URLConfig::jobAddress(const QString &prefix, qint64 processID,
+                                          const QString &suffix) const
+{
+    return address(prefix + QString::number(processID) + suffix);
+}
+
+} // namespace QuillfernKit

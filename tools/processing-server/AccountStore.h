@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace ProcessingServer {
+
+struct Account
+{
+    std::int64_t id = 0;
+    std::string provider; // "guest", "google" or "apple"
+    std::string subject;  // the provider's user id; empty for guests
+    std::optional<std::string> fullName;
+    std::optional<std::string> email;
+};
+
+// The server's accounts and their tokens, in memory for the life of the
+// process. Thread-safe.
+class AccountStore
+{
+public:
+    AccountStore();
+
+    // A new guest account; returns its token.
+    std::string createGuest();
+    // The account of this provider user, made on first sign-in and updated
+    // with the names given; a guest token presented with the sign-in is
+    // folded into it. Returns a fresh token of the account.
+    std::string signIn(const Account &identity, const std::optional<std::string> &guestToken);
+    std::optional<Account> accountForToken(const std::string &token) const;
+    // Removes the token's account and every token of it.
+    bool remove(const std::string &token);
+
+private:
+    std::string newToken();
+    std::string issueToken(std::int64_t accountId);
+    void removeAccount(std::int64_t accountId);
+
+    mutable std::mutex m_mutex;
+    std::mt19937_64 m_random;
+    std::int64_t m_nextId = 1;
+    std::map<std::int64_t, Account> m_accounts;
+    std::map<std::string, std::int64_t> m_tokens;
+};
+
+} // namespace ProcessingServer

@@ -1,0 +1,58 @@
+#include "RequestJournal.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace ProcessingServer {
+
+namespace {
+
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+nlohmann::json queryOf(const httplib::Request &request)
+{
+    nlohmann::json query = nlohmann::json::object();
+    for (const auto &[name, value] : request.params) {
+        query[name] = value;
+    }
+    return query;
+}
+
+} // namespace
+
+void RequestJournal::record(const std::string &endpoint, const httplib::Request &request)
+{
+    nlohmann::json headers = nlohmann::json::object();
+    for (const auto &[name, value] : request.headers) {
+        if (name != "REMOTE_ADDR" && name != "REMOTE_PORT" && name != "LOCAL_ADDR" &&
+            name != "LOCAL_PORT") {
+            headers[lowerCase(name)] = value;
+        }
+    }
+    nlohmann::json entry = {{"endpoint", endpoint}, {"method", request.method},
+                            {"path", request.path}, {"query", queryOf(request)},
+                            {"headers", headers},   {"body", request.body}};
+    const std::lock_guard lock(m_mutex);
+    m_entries.push_back(std::move(entry));
+}
+
+void RequestJournal::clear()
+{
+    const std::lock_guard lock(m_mutex);
+    m_entries = nlohmann::json::array();
+}
+
+nlohmann::json RequestJournal::toJson() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_entries;
+}
+
+} // namespace ProcessingServer
