@@ -1,0 +1,12 @@
+#include "BrowserLauncher.h"
+
+#include <QDesktopServices>
+
+namespace TarnwickPlatform {
+
+BrowserLauncher systemBrowser()
+{
+    return [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+}
+
+} // namespace TarnwickPlatform

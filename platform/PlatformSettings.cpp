@@ -1,0 +1,20 @@
+#include "PlatformSettings.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+namespace TarnwickPlatform {
+
+QString PlatformSettings::lookUp(const char *variable, const char *key, const QString &fallback)
+{
+    const QString fromEnvironment = qEnvironmentVariable(variable);
+    if (!fromEnvironment.isEmpty()) {
+        return fromEnvironment;
+    }
+    const QSettings config(QSettings::IniFormat, QSettings::UserScope,
+                           QCoreApplication::organizationName(), QStringLiteral("sign-in"));
+    const QString fromFile = config.value(QString::fromLatin1(key)).toString();
+    return fromFile.isEmpty() ? fallback : fromFile;
+}
+
+} // namespace TarnwickPlatform

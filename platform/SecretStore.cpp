@@ -1,0 +1,246 @@
+#include "SecretStore.h"
+
+#include "SecretFile.h"
+
+#include <memory>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <qt6keychain/keychain.h>
+#include <QTimer>
+
+namespace TarnwickPlatform {
+
+Q_LOGGING_CATEGORY(lcSecrets, "tarnwick.secrets")
+
+namespace {
+
+// Runs a keychain job to its end or the time-out; false on time-out, when
+// the job is left to delete itself once it ends.
+bool runBlocking(QKeychain::Job *job, int timeoutMs)
+{
+    job->setAutoDelete(false);
+    QEventLoop loop;
+    bool finished = false;
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    job->start();
+    if (!finished) {
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!finished) {
+        job->disconnect(&loop);
+        job->setAutoDelete(true);
+    }
+    return finished;
+}
+
+} // namespace
+
+SecretStore &SecretStore::shared()
+{
+    static SecretStore *store = new SecretStore(defaultOptions(), QCoreApplication::instance());
+    return *store;
+}
+
+SecretStore::Options SecretStore::defaultOptions()
+{
+    Options options;
+    options.service = QCoreApplication::organizationName() + QLatin1Char('/') +
+                      QCoreApplication::applicationName();
+    options.fallbackPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                           QStringLiteral("/secrets.json");
+    return options;
+}
+
+SecretStore::SecretStore(Options options, QObject *parent)
+    : QObject(parent), m_options(std::move(options))
+{
+}
+
+SecretStore::~SecretStore() = default;
+
+bool SecretStore::load()
+{
+    m_values.clear();
+    if (m_options.useKeyring && loadFromKeyring()) {
+        m_storage = Storage::Keyring;
+        return true;
+    }
+    m_storage = Storage::File;
+    return loadFromFile();
+}
+
+bool SecretStore::loadFromKeyring()
+{
+    auto *job = new QKeychain::ReadPasswordJob(m_options.service);
+    job->setKey(m_options.entry);
+    if (!runBlocking(job, m_options.keyringTimeoutMs)) {
+        useFallbackFile(QStringLiteral("the Secret Service did not answer"));
+        return false;
+    }
+    const std::unique_ptr<QKeychain::ReadPasswordJob> finishedJob(job);
+    switch (job->error()) {
+    case QKeychain::NoError:
+        if (deserialize(job->binaryData())) {
+            return true;
+        }
+        qCWarning(lcSecrets) << "The keyring entry of the secrets is unreadable; starting empty.";
+        return true;
+    case QKeychain::EntryNotFound:
+        return true;
+    default:
+        useFallbackFile(job->errorString());
+        return false;
+    }
+}
+
+bool SecretStore::loadFromFile()
+{
+    const std::optional<QByteArray> data = SecretFile::read(m_options.fallbackPath);
+    if (!data) {
+        qCWarning(lcSecrets) << "Couldn't read the secrets file" << m_options.fallbackPath;
+        return false;
+    }
+    if (!data->isEmpty() && !deserialize(*data)) {
+        qCWarning(lcSecrets) << "The secrets file is unreadable; starting empty.";
+    }
+    return true;
+}
+
+void SecretStore::useFallbackFile(const QString &reason)
+{
+    qCWarning(lcSecrets).noquote()
+        << QStringLiteral("No Secret Service is available (%1); keeping secrets in %2, readable "
+                          "only by you.")
+               .arg(reason, m_options.fallbackPath);
+}
+
+std::optional<QString> SecretStore::value(const QString &key) const
+{
+    const auto found = m_values.constFind(key);
+    if (found == m_values.constEnd()) {
+        return std::nullopt;
+    }
+    return *found;
+}
+
+void SecretStore::setValue(const QString &key, const QString &value)
+{
+    const auto found = m_values.constFind(key);
+    if (found != m_values.constEnd() && *found == value) {
+        return;
+    }
+    m_values.insert(key, value);
+    scheduleWrite();
+}
+
+void SecretStore::remove(const QString &key)
+{
+    if (m_values.remove(key) > 0) {
+        scheduleWrite();
+    }
+}
+
+bool SecretStore::flush(int timeoutMs)
+{
+    if (!m_writeRunning) {
+        return true;
+    }
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!m_writeRunning) {
+            loop.quit();
+        }
+    });
+    deadline.start(timeoutMs);
+    poll.start(5);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return !m_writeRunning;
+}
+
+void SecretStore::scheduleWrite()
+{
+    if (m_storage != Storage::Keyring) {
+        if (!writeFile()) {
+            qCWarning(lcSecrets) << "Couldn't write the secrets file" << m_options.fallbackPath;
+        }
+        return;
+    }
+    if (m_writeRunning) {
+        m_writePending = true;
+        return;
+    }
+    writeToKeyring();
+}
+
+void SecretStore::writeToKeyring()
+{
+    m_writeRunning = true;
+    m_writePending = false;
+    auto *job = new QKeychain::WritePasswordJob(m_options.service);
+    job->setKey(m_options.entry);
+    job->setBinaryData(serialized());
+    connect(job, &QKeychain::Job::finished, this, [this, job] {
+        keyringWriteFinished(job->error() == QKeychain::NoError, job->errorString());
+    });
+    job->start();
+}
+
+void SecretStore::keyringWriteFinished(bool success, const QString &errorText)
+{
+    m_writeRunning = false;
+    if (!success) {
+        m_storage = Storage::File;
+        useFallbackFile(errorText);
+        scheduleWrite();
+        return;
+    }
+    if (m_writePending) {
+        writeToKeyring();
+    }
+}
+
+bool SecretStore::writeFile()
+{
+    return SecretFile::write(m_options.fallbackPath, serialized());
+}
+
+QByteArray SecretStore::serialized() const
+{
+    QJsonObject object;
+    for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it) {
+        object.insert(it.key(), it.value());
+    }
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+bool SecretStore::deserialize(const QByteArray &data)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        return false;
+    }
+    const QJsonObject object = document.object();
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        if (it.value().isString()) {
+            m_values.insert(it.key(), it.value().toString());
+        }
+    }
+    return true;
+}
+
+} // namespace TarnwickPlatform
