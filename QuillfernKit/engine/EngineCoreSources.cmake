@@ -1,6 +1,7 @@
 # Setting codes, media-information model, probe parsing, argument lists and facades.
 set(ENGINE_CORE_SOURCES
     FFmpegWorkerProtocol.cpp FFmpegWorkerProtocol.h
+    ArgumentList.h
     AudioBitrate.h
     AudioChannel.h
     AudioChannelTranslator.cpp AudioChannelTranslator.h
@@ -8,12 +9,14 @@ set(ENGINE_CORE_SOURCES
     AudioCodecTranslator.cpp AudioCodecTranslator.h
     AudioCompression.h
     AudioCompressionTranslator.cpp AudioCompressionTranslator.h
+    AudioConversionHelper.cpp AudioConversionHelper.h
     AudioFileFormat.h
     AudioFileFormatTranslator.cpp AudioFileFormatTranslator.h
     AudioFileInfoModel.cpp AudioFileInfoModel.h
     AudioProcessMode.h
     AudioStreamInfoModel.h
     AudioVolume.h
+    BitrateHelper.cpp BitrateHelper.h
     BitrateTranslator.cpp BitrateTranslator.h
     CodeTable.h
     ColorPrimaries.h
@@ -33,12 +36,14 @@ set(ENGINE_CORE_SOURCES
     EncodingProfileTranslator.cpp EncodingProfileTranslator.h
     FileInfoModel.cpp FileInfoModel.h
     FilePath.h
+    FileSizeHelper.cpp FileSizeHelper.h
     FlipTranslator.cpp FlipTranslator.h
     FrameRate.h
     FrameRateTranslator.cpp FrameRateTranslator.h
     PixelFormat.h
     PixelFormatTranslator.cpp PixelFormatTranslator.h
     Resolution.h
+    ResolutionHelper.cpp ResolutionHelper.h
     ResolutionModel.h
     ResolutionTranslator.cpp ResolutionTranslator.h
     RotationTranslator.cpp RotationTranslator.h
@@ -47,13 +52,16 @@ set(ENGINE_CORE_SOURCES
     SettingCodes.h
     SubtitleCodecTranslator.cpp SubtitleCodecTranslator.h
     SubtitleInfoModel.h
+    ThumbnailCommandBuilder.cpp ThumbnailCommandBuilder.h
     Transform.cpp Transform.h
     Utils.cpp Utils.h
     VideoBitrate.h
     VideoCodec.h
     VideoCodecTranslator.cpp VideoCodecTranslator.h
+    VideoCommandBuilder.cpp VideoCommandBuilder.h
     VideoCompression.h
     VideoCompressionTranslator.cpp VideoCompressionTranslator.h
+    VideoConversionHelper.cpp VideoConversionHelper.h
     VideoFileFormat.h
     VideoFileFormatTranslator.cpp VideoFileFormatTranslator.h
     VideoFileInfoModel.cpp VideoFileInfoModel.h

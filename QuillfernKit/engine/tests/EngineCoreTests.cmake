@@ -11,3 +11,7 @@ tarnwick_add_gtest(engine_core_translator_tests
 tarnwick_add_gtest(engine_core_translator_encode_tests
     SOURCES TranslatorEncodeTest.cpp
     LIBS quillfern_engine)
+
+tarnwick_add_gtest(engine_core_video_argument_tests
+    SOURCES VideoArgumentsTest.cpp
+    LIBS quillfern_engine)
