@@ -4,6 +4,7 @@
 #include "NetworkResult.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>

@@ -1,0 +1,156 @@
+#include "NetworkClient.h"
+#include "HttpSink.h"
+#include "LoginResponse.h"
+#include "ProcessingServerProcess.h"
+#include "ProfileModel.h"
+#include "StdoutCapture.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace QuillfernKit;
+using TarnwickTest::HttpSink;
+using TarnwickTest::ProcessingServerProcess;
+using TarnwickTest::StdoutCapture;
+
+template <class T> struct Outcome
+{
+    std::optional<NetworkResult<T>> result;
+    int calls = 0;
+    NetworkClient::Completion<T> completion()
+    {
+        return [this](NetworkResult<T> r) {
+            result = std::move(r);
+            ++calls;
+        };
+    }
+    bool wait()
+    {
+        return QTest::qWaitFor([this] { return calls > 0; }, 10000);
+    }
+};
+
+QUrl sinkUrl(const HttpSink &sink, const char *path)
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(sink.port()).arg(path));
+}
+
+TEST(NetworkClientTest, GetSendsParametersInTheQueryAndTheTokenHeadersInOrder)
+{
+    HttpSink sink(HttpSink::Keep::Everything);
+    sink.setReply(200, R"({"id":12,"full_name":"Ada"})");
+    NetworkClient client;
+    Outcome<ProfileModel> outcome;
+    client.request<ProfileModel>(sinkUrl(sink, "/accounts/v2/user/profile/"), HttpMethod::GET,
+                                 QJsonObject{{"page", 2}, {"q", "a b"}, {"on", true}},
+                                 outcome.completion(), NetworkClient::tokenHeaders("tok123"));
+    ASSERT_TRUE(outcome.wait());
+    ASSERT_TRUE(outcome.result->isSuccess());
+    EXPECT_EQ(outcome.result->value().id, 12);
+    const QByteArray head = sink.head();
+    EXPECT_TRUE(head.startsWith("GET /accounts/v2/user/profile/?on=1&page=2&q=a%20b HTTP/1.1\r\n"))
+        << head.data();
+    EXPECT_TRUE(head.contains("\r\nAuthorization: Token tok123\r\nCookie: \r\n")) << head.data();
+    EXPECT_FALSE(head.toLower().contains("content-type"));
+    EXPECT_TRUE(sink.body().isEmpty());
+    EXPECT_EQ(outcome.calls, 1);
+}
+
+TEST(NetworkClientTest, PostSendsParametersAsAJsonBody)
+{
+    HttpSink sink(HttpSink::Keep::Everything);
+    sink.setReply(200, R"({"key":"k"})");
+    NetworkClient client;
+    Outcome<LoginResponse> outcome;
+    client.request<LoginResponse>(sinkUrl(sink, "/accounts/v1/login/google/"), HttpMethod::POST,
+                                  QJsonObject{{"access_token", "a"}, {"id_token", "i"}},
+                                  outcome.completion());
+    ASSERT_TRUE(outcome.wait());
+    ASSERT_TRUE(outcome.result->isSuccess());
+    EXPECT_EQ(outcome.result->value().key, "k");
+    EXPECT_TRUE(sink.head().startsWith("POST /accounts/v1/login/google/ HTTP/1.1\r\n"));
+    EXPECT_TRUE(sink.head().contains("Content-Type: application/json\r\n"));
+    EXPECT_FALSE(sink.head().contains("Authorization"));
+    EXPECT_EQ(sink.body(), R"({"access_token":"a","id_token":"i"})");
+}
+
+TEST(NetworkClientTest, AStatusOutside2xxFailsWithoutDecodingAndIsReported)
+{
+    HttpSink sink(HttpSink::Keep::Everything);
+    sink.setReply(401, R"({"key":"would decode"})");
+    StdoutCapture out;
+    NetworkClient client;
+    Outcome<LoginResponse> outcome;
+    client.request<LoginResponse>(sinkUrl(sink, "/accounts/v1/login/guest/"), HttpMethod::POST,
+                                  std::nullopt, outcome.completion(),
+                                  {{"App-End-Secret", "s3cr3t"}, {"Cookie", ""}});
+    ASSERT_TRUE(outcome.wait());
+    ASSERT_FALSE(outcome.result->isSuccess());
+    EXPECT_EQ(outcome.result->error().kind, NetworkError::Kind::Status);
+    EXPECT_EQ(outcome.result->error().httpStatus, 401);
+    EXPECT_EQ(out.lines(),
+              QStringList{"NetworkClient Error: Response status code was unacceptable: 401."});
+    EXPECT_TRUE(sink.head().contains("\r\nApp-End-Secret: s3cr3t\r\nCookie: \r\n"));
+}
+
+TEST(NetworkClientTest, FaultsEndAsFailuresAndEachRequestDeliversItsOwnResult)
+{
+    ProcessingServerProcess server;
+    server.start();
+    const QUrl profile = server.baseUrl().resolved(QUrl("/accounts/v2/user/profile/"));
+    NetworkClient client;
+
+    server.setFault("profile", {0, true, 0, false, 1});
+    server.setFault("guest-login", {0, false, 0, true, 1});
+    StdoutCapture out;
+    Outcome<ProfileModel> malformed;
+    Outcome<LoginResponse> dropped;
+    client.request<ProfileModel>(profile, HttpMethod::GET, std::nullopt, malformed.completion());
+    QNetworkReply *first = client.lastRequest();
+    client.request<LoginResponse>(server.baseUrl().resolved(QUrl("/accounts/v1/login/guest/")),
+                                  HttpMethod::POST, std::nullopt, dropped.completion());
+    EXPECT_NE(client.lastRequest(), first);
+    ASSERT_TRUE(malformed.wait());
+    ASSERT_TRUE(dropped.wait());
+    EXPECT_EQ(malformed.result->error().kind, NetworkError::Kind::Decoding);
+    EXPECT_EQ(dropped.result->error().kind, NetworkError::Kind::Transport);
+    EXPECT_EQ(malformed.calls + dropped.calls, 2);
+    const QStringList lines = out.lines();
+    ASSERT_EQ(lines.size(), 2);
+    for (const QString &line : lines) {
+        EXPECT_TRUE(line.startsWith("NetworkClient Error: ")) << line.toStdString();
+    }
+}
+
+TEST(NetworkClientTest, CredentialsAreNeverSentInTheClearToARemoteHost)
+{
+    StdoutCapture out;
+    NetworkClient client;
+    Outcome<QByteArray> outcome;
+    client.requestData(QUrl("http://192.0.2.1/accounts/v2/user/profile/"), HttpMethod::GET,
+                       std::nullopt, outcome.completion(), NetworkClient::tokenHeaders("t"));
+    EXPECT_EQ(client.lastRequest(), nullptr);
+    ASSERT_TRUE(outcome.wait());
+    EXPECT_EQ(outcome.result->error().kind, NetworkError::Kind::RefusedAddress);
+    EXPECT_TRUE(out.text().isEmpty());
+}
+
+TEST(NetworkClientTest, ErrorsMapToTheCatalogue)
+{
+    using C = ErrorType::Case;
+    EXPECT_EQ(NetworkError::transport(QNetworkReply::HostNotFoundError, "x").toErrorType().kind(),
+              C::noInternetConnection);
+    EXPECT_EQ(
+        NetworkError::transport(QNetworkReply::OperationCanceledError, "x").toErrorType().kind(),
+        C::canceledByUser);
+    EXPECT_EQ(NetworkError::transport(QNetworkReply::TimeoutError, "x").toErrorType().kind(),
+              C::noResponseFromServer);
+    const ErrorType status = NetworkError::status(500).toErrorType();
+    EXPECT_EQ(status.kind(), C::anyError);
+    EXPECT_EQ(status.errorDescription(), "Response status code was unacceptable: 500.");
+}
+
+} // namespace
