@@ -1,0 +1,272 @@
+#include "PlayerViewModel.h"
+
+#include "MediaHeader.h"
+
+#include <QAudioOutput>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QtDebug>
+
+#include <algorithm>
+#include <cmath>
+
+namespace QuillfernKit {
+
+namespace {
+
+// A path ffmpeg reads as a plain file, whatever its name looks like.
+std::string ffmpegFileArgument(const QUrl &url)
+{
+    return "file:" + QFileInfo(url.toLocalFile()).absoluteFilePath().toStdString();
+}
+
+} // namespace
+
+PlayerViewModel::PlayerViewModel(const std::optional<QUrl> &url, QObject *parent) : QObject(parent)
+{
+    if (url) {
+        m_player = new QMediaPlayer(this);
+        m_audioOutput = new QAudioOutput(this);
+        m_player->setAudioOutput(m_audioOutput);
+        m_player->setSource(*url);
+        connectPlayer();
+    }
+}
+
+void PlayerViewModel::connectPlayer()
+{
+    connect(m_player, &QMediaPlayer::durationChanged, this, &PlayerViewModel::durationReported);
+    connect(m_player, &QMediaPlayer::errorOccurred, this, &PlayerViewModel::errorReported);
+    connect(m_player, &QMediaPlayer::playbackStateChanged, this,
+            &PlayerViewModel::playbackStateReported);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
+            [this](QMediaPlayer::MediaStatus status) {
+                if (status == QMediaPlayer::EndOfMedia) {
+                    onFinish();
+                }
+            });
+    m_positionTimer.setInterval(positionIntervalMilliseconds);
+    connect(&m_positionTimer, &QTimer::timeout, this, &PlayerViewModel::updatePosition);
+    m_positionTimer.start();
+}
+
+void PlayerViewModel::setRate(float rate)
+{
+    if (m_rate == rate) {
+        return;
+    }
+    m_rate = rate;
+    if (m_playerState == PlayerState::play && m_player) {
+        m_player->setPlaybackRate(m_rate);
+    }
+    Q_EMIT rateChanged();
+}
+
+void PlayerViewModel::load(const QUrl &item, bool muted)
+{
+    if (m_player) {
+        m_durationSettled = false;
+        m_player->setSource(item);
+        m_audioOutput->setMuted(muted);
+    }
+    // The published switch follows the player's muting, so that the next
+    // toggleMute() really changes what is heard.
+    setMuted(muted);
+    seekTo(0);
+    setCurrentTime(std::min(m_fileDurationMS, 0.0));
+}
+
+void PlayerViewModel::togglePlayPause()
+{
+    if (m_playerState == PlayerState::play) {
+        pause();
+        return;
+    }
+    if (m_playerState == PlayerState::finish) {
+        seekTo(0);
+    }
+    play();
+}
+
+void PlayerViewModel::toggleMute()
+{
+    if (m_player) {
+        m_audioOutput->setMuted(!m_isMuted);
+    }
+    setMuted(!m_isMuted);
+}
+
+void PlayerViewModel::play()
+{
+    if (m_player) {
+        m_player->setPlaybackRate(m_rate);
+        m_player->play();
+    }
+    setPlayerState(PlayerState::play);
+}
+
+void PlayerViewModel::pause()
+{
+    if (m_player) {
+        m_player->pause();
+    }
+    onPause();
+}
+
+void PlayerViewModel::seekTo(double milliseconds)
+{
+    if (std::isnan(milliseconds) || milliseconds < 0 || milliseconds > m_fileDurationMS) {
+        return;
+    }
+    if (m_player) {
+        m_player->setPosition(std::llround(milliseconds));
+    }
+}
+
+void PlayerViewModel::seekBy(double milliseconds)
+{
+    if (!m_player || m_player->source().isEmpty()) {
+        return;
+    }
+    seekTo(milliseconds > 0 ? std::min(milliseconds, m_fileDurationMS) : 0.0);
+}
+
+void PlayerViewModel::onPlay()
+{
+    setPlayerState(PlayerState::play);
+}
+
+void PlayerViewModel::onPause()
+{
+    if (m_playerState != PlayerState::finish) {
+        setPlayerState(PlayerState::pause);
+    }
+}
+
+void PlayerViewModel::onFinish()
+{
+    setPlayerState(PlayerState::finish);
+}
+
+void PlayerViewModel::onError()
+{
+    setPlayerState(PlayerState::error);
+}
+
+void PlayerViewModel::setPlayerState(PlayerState state)
+{
+    if (m_playerState != state) {
+        m_playerState = state;
+        Q_EMIT playerStateChanged();
+    }
+}
+
+void PlayerViewModel::setMuted(bool muted)
+{
+    if (m_isMuted != muted) {
+        m_isMuted = muted;
+        Q_EMIT isMutedChanged();
+    }
+}
+
+void PlayerViewModel::setCurrentTime(double milliseconds)
+{
+    if (m_currentTime != milliseconds) {
+        m_currentTime = milliseconds;
+        Q_EMIT currentTimeChanged();
+    }
+}
+
+void PlayerViewModel::updatePosition()
+{
+    const double position = static_cast<double>(m_player->position());
+    setCurrentTime(std::min(m_fileDurationMS, std::max(position, 0.0)));
+}
+
+void PlayerViewModel::durationReported(qint64 milliseconds)
+{
+    if (milliseconds <= 0) {
+        return;
+    }
+    m_durationSettled = true;
+    if (m_fileDurationMS != static_cast<double>(milliseconds)) {
+        m_fileDurationMS = static_cast<double>(milliseconds);
+        Q_EMIT fileDurationMSChanged();
+    }
+}
+
+void PlayerViewModel::errorReported(QMediaPlayer::Error error, const QString &description)
+{
+    if (error == QMediaPlayer::NoError) {
+        return;
+    }
+    if (!m_durationSettled) {
+        m_durationSettled = true;
+        qWarning().noquote() << "Failed to load duration: " + description;
+    }
+    onError();
+}
+
+void PlayerViewModel::playbackStateReported(QMediaPlayer::PlaybackState state)
+{
+    if (state == QMediaPlayer::PlayingState) {
+        onPlay();
+    } else {
+        onPause();
+    }
+}
+
+QString PlayerViewModel::separateAudioWorkingFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+           QStringLiteral("/player/video_with_separate_audio.mov");
+}
+
+void PlayerViewModel::loadVideoWithSeparateAudio(FFmpegWorkerProtocol &runner, const QUrl &videoURL,
+                                                 const QUrl &audioURL,
+                                                 SeparateAudioCompletion completion)
+{
+    const auto audio = MediaHeader::read(audioURL.toLocalFile().toStdString());
+    if (!audio || !audio->hasAudioStream()) {
+        qWarning().noquote() << "ERROR: Failed to load separate audio track";
+        completion(std::nullopt);
+        return;
+    }
+    const QString output = separateAudioWorkingFile();
+    const QFileInfo outputInfo(output);
+    if (!QDir().mkpath(outputInfo.absolutePath()) ||
+        !QFile::setPermissions(outputInfo.absolutePath(), QFileDevice::ReadOwner |
+                                                              QFileDevice::WriteOwner |
+                                                              QFileDevice::ExeOwner)) {
+        qWarning().noquote() << "ERROR: Cannot create the folder " + outputInfo.absolutePath();
+        completion(std::nullopt);
+        return;
+    }
+    // The picture when there is one, and the separate audio in place of the
+    // video's own sound; both copied as they are.
+    const FFmpegWorkerProtocol::ArgumentList arguments = {"-y",
+                                                          "-i",
+                                                          ffmpegFileArgument(videoURL),
+                                                          "-i",
+                                                          ffmpegFileArgument(audioURL),
+                                                          "-map",
+                                                          "0:v:0?",
+                                                          "-map",
+                                                          "1:a:0",
+                                                          "-c",
+                                                          "copy",
+                                                          "file:" + output.toStdString()};
+    runner.executeFFmpeg(arguments, [output, completion = std::move(completion)](
+                                        bool success, const std::string &log) {
+        if (!success) {
+            qWarning().noquote() << "ERROR: Failed to combine the video with the separate audio: " +
+                                        QString::fromStdString(log).trimmed().section('\n', -1);
+            completion(std::nullopt);
+            return;
+        }
+        completion(QUrl::fromLocalFile(output));
+    });
+}
+
+} // namespace QuillfernKit

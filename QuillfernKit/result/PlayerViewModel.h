@@ -1,0 +1,109 @@
+#pragma once
+
+#include "FFmpegWorkerProtocol.h"
+#include "PlayerControlProtocol.h"
+#include "PlayerState.h"
+
+#include <QMediaPlayer>
+#include <QObject>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class QAudioOutput;
+
+namespace QuillfernKit {
+
+// One media player for the previews: the play state, the position and the
+// duration in milliseconds, and play, pause, mute and seek operations.
+class PlayerViewModel : public QObject, public PlayerControlProtocol
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the screen that previews the media")
+    Q_PROPERTY(QMediaPlayer *player READ player CONSTANT)
+    Q_PROPERTY(bool isMuted READ isMuted NOTIFY isMutedChanged)
+    Q_PROPERTY(QuillfernKit::PlayerState playerState READ playerState NOTIFY playerStateChanged)
+    Q_PROPERTY(double currentTime READ currentTime NOTIFY currentTimeChanged)
+    Q_PROPERTY(double fileDurationMS READ fileDurationMS NOTIFY fileDurationMSChanged)
+    Q_PROPERTY(float rate READ rate WRITE setRate NOTIFY rateChanged)
+
+public:
+    using SeparateAudioCompletion = std::function<void(const std::optional<QUrl> &item)>;
+
+    static constexpr int positionIntervalMilliseconds = 50;
+
+    // Without a URL there is no player: every player operation is skipped.
+    explicit PlayerViewModel(const std::optional<QUrl> &url = std::nullopt,
+                             QObject *parent = nullptr);
+
+    QMediaPlayer *player() const { return m_player; }
+    bool isMuted() const { return m_isMuted; }
+    PlayerState playerState() const { return m_playerState; }
+    double currentTime() const { return m_currentTime; }
+    double fileDurationMS() const { return m_fileDurationMS; }
+    float rate() const { return m_rate; }
+    // Applies at once while playing, otherwise at the next play().
+    void setRate(float rate);
+
+    // Makes the item current with the player muted or not, and goes back to 0.
+    Q_INVOKABLE void load(const QUrl &item, bool muted);
+    Q_INVOKABLE void togglePlayPause();
+    Q_INVOKABLE void toggleMute();
+    Q_INVOKABLE void play();
+    Q_INVOKABLE void pause();
+    // Seeks exactly to the position when it lies within 0..fileDurationMS,
+    // otherwise does nothing.
+    Q_INVOKABLE void seekTo(double milliseconds);
+    // Seeks exactly to the position clamped into 0..fileDurationMS.
+    Q_INVOKABLE void seekBy(double milliseconds);
+
+    void onPlay() override;
+    void onPause() override;
+    void onFinish() override;
+    void onError() override;
+
+    // Makes a private working file that shows the video with the separate
+    // audio in place of its own sound: a stream copy of the picture (its
+    // rotation kept) and of the separate audio. The completion runs on the
+    // main thread with the file's URL, or with nothing when the audio file
+    // has no audio track or the file cannot be made.
+    static void loadVideoWithSeparateAudio(FFmpegWorkerProtocol &runner, const QUrl &videoURL,
+                                           const QUrl &audioURL,
+                                           SeparateAudioCompletion completion);
+    // Where loadVideoWithSeparateAudio writes its working file.
+    static QString separateAudioWorkingFile();
+
+Q_SIGNALS:
+    void isMutedChanged();
+    void playerStateChanged();
+    void currentTimeChanged();
+    void fileDurationMSChanged();
+    void rateChanged();
+
+private:
+    void connectPlayer();
+    void setPlayerState(PlayerState state);
+    void setMuted(bool muted);
+    void setCurrentTime(double milliseconds);
+    void updatePosition();
+    void durationReported(qint64 milliseconds);
+    void errorReported(QMediaPlayer::Error error, const QString &description);
+    void playbackStateReported(QMediaPlayer::PlaybackState state);
+
+    QMediaPlayer *m_player = nullptr;
+    QAudioOutput *m_audioOutput = nullptr;
+    QTimer m_positionTimer;
+    bool m_isMuted = false;
+    PlayerState m_playerState = PlayerState::pause;
+    double m_currentTime = 0;
+    double m_fileDurationMS = 0;
+    // The duration of the current item is known or has failed to load.
+    bool m_durationSettled = false;
+    float m_rate = 1.0f;
+};
+
+} // namespace QuillfernKit
