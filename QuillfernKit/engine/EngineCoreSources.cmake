@@ -13,6 +13,7 @@ set(ENGINE_CORE_SOURCES
     AudioFileFormat.h
     AudioFileFormatTranslator.cpp AudioFileFormatTranslator.h
     AudioFileInfoModel.cpp AudioFileInfoModel.h
+    AudioInfoParser.cpp AudioInfoParser.h
     AudioProcessMode.h
     AudioStreamInfoModel.h
     AudioVolume.h
@@ -40,8 +41,11 @@ set(ENGINE_CORE_SOURCES
     FlipTranslator.cpp FlipTranslator.h
     FrameRate.h
     FrameRateTranslator.cpp FrameRateTranslator.h
+    NumberText.cpp NumberText.h
     PixelFormat.h
     PixelFormatTranslator.cpp PixelFormatTranslator.h
+    ProbeDocument.cpp ProbeDocument.h
+    ProbeFields.cpp ProbeFields.h
     Resolution.h
     ResolutionHelper.cpp ResolutionHelper.h
     ResolutionModel.h
@@ -52,6 +56,7 @@ set(ENGINE_CORE_SOURCES
     SettingCodes.h
     SubtitleCodecTranslator.cpp SubtitleCodecTranslator.h
     SubtitleInfoModel.h
+    SubtitleInfoParser.cpp SubtitleInfoParser.h
     ThumbnailCommandBuilder.cpp ThumbnailCommandBuilder.h
     Transform.cpp Transform.h
     Utils.cpp Utils.h
@@ -66,6 +71,7 @@ set(ENGINE_CORE_SOURCES
     VideoFileFormatTranslator.cpp VideoFileFormatTranslator.h
     VideoFileInfoModel.cpp VideoFileInfoModel.h
     VideoFlip.h
+    VideoInfoParser.cpp VideoInfoParser.h
     VideoProcessMode.h
     VideoQuality.h
     VideoQualityText.cpp VideoQualityText.h

@@ -15,3 +15,9 @@ tarnwick_add_gtest(engine_core_translator_encode_tests
 tarnwick_add_gtest(engine_core_video_argument_tests
     SOURCES VideoArgumentsTest.cpp
     LIBS quillfern_engine)
+
+tarnwick_add_gtest(engine_core_probe_tests
+    SOURCES ProbeParsingTest.cpp ProbeFixtures.h ProbeRealFilesTest.cpp
+    LIBS quillfern_engine)
+target_compile_definitions(engine_core_probe_tests PRIVATE
+    ENGINE_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
