@@ -3,3 +3,8 @@
 tarnwick_add_gtest(engine_rules_mix
     SOURCES EngineRulesMixTest.cpp EngineRulesMixRenderTest.cpp
     LIBS quillfern_engine)
+
+tarnwick_add_gtest(engine_rules_audio
+    SOURCES EngineRulesRecords.h EngineRulesAudioValidatorTest.cpp
+        EngineRulesStreamValidatorTest.cpp
+    LIBS quillfern_engine)
