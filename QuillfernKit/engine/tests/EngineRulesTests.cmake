@@ -6,5 +6,5 @@ tarnwick_add_gtest(engine_rules_mix
 
 tarnwick_add_gtest(engine_rules_audio
     SOURCES EngineRulesRecords.h EngineRulesAudioValidatorTest.cpp
-        EngineRulesStreamValidatorTest.cpp
+        EngineRulesStreamValidatorTest.cpp EngineRulesAudioManagerTest.cpp
     LIBS quillfern_engine)
