@@ -4,6 +4,8 @@
 #include "Pkce.h"
 #include "QtSignInTimer.h"
 
+#include <utility>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QOAuthHttpServerReplyHandler>
@@ -14,6 +16,13 @@ namespace TarnwickPlatform {
 namespace {
 
 const QString userCancelled = QStringLiteral("user_cancelled_authorize");
+
+// The loopback listener leaves delimiters such as ':' ',' '@' '/'
+// percent-encoded in the values it hands on.
+QString decoded(const QVariantMap &values, const char *name)
+{
+    return QUrl::fromPercentEncoding(values.value(QString::fromLatin1(name)).toString().toUtf8());
+}
 
 std::optional<QString> nameMember(const QString &userJson, const QString &member)
 {
@@ -116,10 +125,10 @@ QUrl AppleSignInProvider::authorizationUrl() const
 void AppleSignInProvider::handBack(const QVariantMap &values)
 {
     // A hand-back for another request (or a forged one) is not ours: keep waiting.
-    if (values.value(QStringLiteral("state")).toString() != m_state) {
+    if (decoded(values, "state") != m_state) {
         return;
     }
-    const QString error = values.value(QStringLiteral("error")).toString();
+    const QString error = decoded(values, "error");
     if (error == userCancelled) {
         cancel();
         return;
@@ -130,8 +139,8 @@ void AppleSignInProvider::handBack(const QVariantMap &values)
         return;
     }
     AppleSignInResult result;
-    result.authorizationCode = values.value(QStringLiteral("code")).toString().toUtf8();
-    result.identityToken = values.value(QStringLiteral("id_token")).toString().toUtf8();
+    result.authorizationCode = decoded(values, "code").toUtf8();
+    result.identityToken = decoded(values, "id_token").toUtf8();
     if (result.authorizationCode.isEmpty() || result.identityToken.isEmpty()) {
         fail(SignInProviderError::appleInvalidResponse,
              QStringLiteral("Apple's answer holds no authorization code or identity token."));
@@ -141,7 +150,7 @@ void AppleSignInProvider::handBack(const QVariantMap &values)
         IdTokenClaims::decode(QString::fromUtf8(result.identityToken)).value_or(QJsonObject());
     result.user = IdTokenClaims::text(claims, QStringLiteral("sub"));
     result.email = IdTokenClaims::text(claims, QStringLiteral("email"));
-    const QString user = values.value(QStringLiteral("user")).toString();
+    const QString user = decoded(values, "user");
     result.givenName = nameMember(user, QStringLiteral("firstName"));
     result.familyName = nameMember(user, QStringLiteral("lastName"));
     finish(result);

@@ -6,6 +6,8 @@
 #include "QtSignInTimer.h"
 #include "TokenReplyHandler.h"
 
+#include <utility>
+
 #include <QOAuth2AuthorizationCodeFlow>
 
 namespace TarnwickPlatform {
@@ -24,6 +26,11 @@ QAbstractOAuth::ModifyParametersFunction pkceParameters(const QString &verifier)
             parameters->insert(QStringLiteral("code_challenge_method"), QStringLiteral("S256"));
         } else if (stage == QAbstractOAuth::Stage::RequestingAccessToken) {
             parameters->insert(QStringLiteral("code_verifier"), verifier);
+            // The loopback listener hands the code on still partly
+            // percent-encoded ("4%2F0A..."); the token request would encode
+            // it a second time.
+            const QString code = parameters->value(QStringLiteral("code")).toString();
+            parameters->replace(QStringLiteral("code"), QUrl::fromPercentEncoding(code.toUtf8()));
         }
     };
 }

@@ -1,0 +1,127 @@
+#include "SecretStore.h"
+#include "SecretLeakCheck.h"
+#include "TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUuid>
+
+using TarnwickPlatform::SecretStore;
+
+namespace {
+
+const QString tokenKey = QStringLiteral("userAuthorizationToken");
+const QString accessTokenKey = QStringLiteral("userSignInInfoModelKey.accessToken");
+
+bool secretServiceReachable()
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.isConnected() && bus.interface() &&
+           bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets"));
+}
+
+class SecretStoreKeyringTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!secretServiceReachable()) {
+            GTEST_SKIP() << "No Secret Service (org.freedesktop.secrets) on the session bus; "
+                            "run the tests through scripts/run-tests.sh to test the keyring.";
+        }
+    }
+
+    SecretStore::Options options() const
+    {
+        SecretStore::Options options;
+        options.service = service;
+        options.fallbackPath = QString::fromStdString(folder.file("secrets.json").string());
+        return options;
+    }
+
+    const QString service = QStringLiteral("tarnwick-tests/") + QUuid::createUuid().toString();
+    TarnwickTest::TempFolder folder;
+};
+
+TEST_F(SecretStoreKeyringTest, TokenRoundTripsThroughTheKeyringAndLeaksNowhere)
+{
+    const QString token = QStringLiteral("srv-") + QUuid::createUuid().toString(QUuid::Id128);
+    const QString accessToken =
+        QStringLiteral("ya29.") + QUuid::createUuid().toString(QUuid::Id128);
+    SecretLeakCheck leaks;
+    {
+        SecretStore writer(options());
+        ASSERT_TRUE(writer.load());
+        ASSERT_EQ(writer.storage(), SecretStore::Storage::Keyring);
+        EXPECT_FALSE(writer.value(tokenKey).has_value());
+
+        writer.setValue(tokenKey, token);
+        writer.setValue(accessTokenKey, accessToken);
+        EXPECT_EQ(writer.value(tokenKey), token);
+        ASSERT_TRUE(writer.flush());
+        // What the rest of the program keeps in its settings, next to the secrets.
+        QSettings settings;
+        settings.setValue(QStringLiteral("userIDToken"), 42);
+        settings.sync();
+    }
+    SecretStore reader(options());
+    ASSERT_TRUE(reader.load());
+    EXPECT_EQ(reader.storage(), SecretStore::Storage::Keyring);
+    EXPECT_EQ(reader.value(tokenKey), token);
+    EXPECT_EQ(reader.value(accessTokenKey), accessToken);
+    EXPECT_FALSE(QFile::exists(reader.fallbackPath()));
+
+    const QString output = leaks.output();
+    EXPECT_FALSE(output.contains(token));
+    EXPECT_FALSE(output.contains(accessToken));
+    const QString home = QString::fromStdString(TarnwickTest::TestEnvironment::root().string());
+    EXPECT_EQ(SecretLeakCheck::filesContaining(home, token), QStringList());
+    EXPECT_EQ(SecretLeakCheck::filesContaining(home, accessToken), QStringList());
+    EXPECT_EQ(
+        SecretLeakCheck::filesContaining(QString::fromStdString(folder.path().string()), token),
+        QStringList());
+}
+
+TEST_F(SecretStoreKeyringTest, ChangesReachTheKeyringInTheOrderMade)
+{
+    {
+        SecretStore writer(options());
+        ASSERT_TRUE(writer.load());
+        ASSERT_EQ(writer.storage(), SecretStore::Storage::Keyring);
+        for (int i = 0; i < 20; ++i) {
+            writer.setValue(tokenKey, QStringLiteral("token-%1").arg(i));
+        }
+        writer.setValue(accessTokenKey, QStringLiteral("short-lived"));
+        writer.remove(accessTokenKey);
+        ASSERT_TRUE(writer.flush());
+    }
+    SecretStore reader(options());
+    ASSERT_TRUE(reader.load());
+    EXPECT_EQ(reader.value(tokenKey), QStringLiteral("token-19"));
+    EXPECT_FALSE(reader.value(accessTokenKey).has_value());
+
+    reader.remove(tokenKey);
+    ASSERT_TRUE(reader.flush());
+    SecretStore emptied(options());
+    ASSERT_TRUE(emptied.load());
+    EXPECT_FALSE(emptied.value(tokenKey).has_value());
+}
+
+TEST(SecretStoreDefaultsTest, SharedStoreUsesTheProgramsNamesAndDataFolder)
+{
+    const SecretStore::Options options = SecretStore::defaultOptions();
+    EXPECT_EQ(options.service, QStringLiteral("Tarnwick/tarnwick-tests"));
+    EXPECT_EQ(options.fallbackPath,
+              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                  QStringLiteral("/secrets.json"));
+    EXPECT_TRUE(options.useKeyring);
+    EXPECT_EQ(&SecretStore::shared(), &SecretStore::shared());
+    EXPECT_FALSE(SecretStore::shared().value(tokenKey).has_value());
+}
+
+} // namespace
