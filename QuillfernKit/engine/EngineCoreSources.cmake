@@ -7,6 +7,7 @@ set(ENGINE_CORE_SOURCES
     AudioChannelTranslator.cpp AudioChannelTranslator.h
     AudioCodec.h
     AudioCodecTranslator.cpp AudioCodecTranslator.h
+    AudioCommandBuilder.cpp AudioCommandBuilder.h
     AudioCompression.h
     AudioCompressionTranslator.cpp AudioCompressionTranslator.h
     AudioConversionHelper.cpp AudioConversionHelper.h
@@ -28,6 +29,7 @@ set(ENGINE_CORE_SOURCES
     ColorSpaceTranslator.cpp ColorSpaceTranslator.h
     ColorTRC.h
     ColorTRCTranslator.cpp ColorTRCTranslator.h
+    CommandBuilder.cpp CommandBuilder.h
     CommonFileInfo.cpp CommonFileInfo.h
     DisableVideo.h
     DisplayMatrixTranslator.cpp DisplayMatrixTranslator.h
@@ -35,13 +37,16 @@ set(ENGINE_CORE_SOURCES
     EncodingLevelTranslator.cpp EncodingLevelTranslator.h
     EncodingProfile.h
     EncodingProfileTranslator.cpp EncodingProfileTranslator.h
+    FileInfoFetcher.cpp FileInfoFetcher.h
     FileInfoModel.cpp FileInfoModel.h
     FilePath.h
     FileSizeHelper.cpp FileSizeHelper.h
     FlipTranslator.cpp FlipTranslator.h
     FrameRate.h
     FrameRateTranslator.cpp FrameRateTranslator.h
+    Merger.cpp Merger.h
     NumberText.cpp NumberText.h
+    PathArgument.cpp PathArgument.h
     PixelFormat.h
     PixelFormatTranslator.cpp PixelFormatTranslator.h
     ProbeDocument.cpp ProbeDocument.h
@@ -54,6 +59,7 @@ set(ENGINE_CORE_SOURCES
     SampleRate.h
     SampleRateTranslator.cpp SampleRateTranslator.h
     SettingCodes.h
+    Splitter.cpp Splitter.h
     SubtitleCodecTranslator.cpp SubtitleCodecTranslator.h
     SubtitleInfoModel.h
     SubtitleInfoParser.cpp SubtitleInfoParser.h

@@ -21,3 +21,7 @@ tarnwick_add_gtest(engine_core_probe_tests
     LIBS quillfern_engine)
 target_compile_definitions(engine_core_probe_tests PRIVATE
     ENGINE_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+
+tarnwick_add_gtest(engine_core_conversion_argument_tests
+    SOURCES ConversionArgumentsTest.cpp
+    LIBS quillfern_engine)
