@@ -49,6 +49,33 @@ inline AudioFileInfoModel audioWithCodec(AudioCodecType selected, AudioCodecType
     return model;
 }
 
+struct VideoSettings
+{
+    VideoCodecType codec = VideoCodecType::H264;
+    EncodingProfileType profile = EncodingProfileType::AUTO;
+    EncodingLevelType level = EncodingLevelType::AUTO;
+    int selectedKbps = 2500;
+    int originalKbps = 2500;
+    ResolutionType resolution = ResolutionType::P1080;
+};
+
+// Selected and original values alike, except the two bitrates.
+inline VideoFileInfoModel video(const VideoSettings &settings)
+{
+    VideoFileInfoModel model = EngineSamples::videoModel();
+    model.getCodec().setOriginalCodec(settings.codec);
+    model.getCodec().setSelectedCodec(settings.codec);
+    model.getEncodingProfile().setOriginalEncodingProfile(settings.profile);
+    model.getEncodingProfile().setSelectedEncodingProfile(settings.profile);
+    model.getEncodingLevel().setOriginalEncodingLevel(settings.level);
+    model.getEncodingLevel().setSelectedEncodingLevel(settings.level);
+    model.getBitrate().setSelectedBitrate(settings.selectedKbps);
+    model.getBitrate().setOriginalBitrate(settings.originalKbps);
+    model.getResolution().setSelectedResolutionType(settings.resolution);
+    model.getResolution().setOriginalResolutionType(settings.resolution);
+    return model;
+}
+
 // The entries NONE, DEFAULT, ALL and then the real streams, all off.
 template <typename Entry, typename Codec>
 std::vector<Entry> streamList(const std::vector<std::string> &realStreams, Codec codec)

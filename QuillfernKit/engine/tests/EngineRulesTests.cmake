@@ -8,3 +8,7 @@ tarnwick_add_gtest(engine_rules_audio
     SOURCES EngineRulesRecords.h EngineRulesAudioValidatorTest.cpp
         EngineRulesStreamValidatorTest.cpp EngineRulesAudioManagerTest.cpp
     LIBS quillfern_engine)
+
+tarnwick_add_gtest(engine_rules_video
+    SOURCES EngineRulesRecords.h EngineRulesVideoValidatorTest.cpp
+    LIBS quillfern_engine)
