@@ -79,6 +79,7 @@ set(ENGINE_CORE_SOURCES
     VideoFlip.h
     VideoInfoParser.cpp VideoInfoParser.h
     VideoProcessMode.h
+    VideoPropertiesObserver.h
     VideoQuality.h
     VideoQualityText.cpp VideoQualityText.h
     VideoRotation.h
