@@ -5,11 +5,12 @@
 #include <memory>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QMutexLocker>
 #include <QStandardPaths>
 #include <qt6keychain/keychain.h>
 #include <QTimer>
@@ -47,7 +48,14 @@ bool runBlocking(QKeychain::Job *job, int timeoutMs)
 
 SecretStore &SecretStore::shared()
 {
-    static SecretStore *store = new SecretStore(defaultOptions(), QCoreApplication::instance());
+    static SecretStore *store = [] {
+        auto *created = new SecretStore(defaultOptions(), QCoreApplication::instance());
+        if (QCoreApplication::instance()) {
+            connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, created,
+                    [created] { created->flush(); });
+        }
+        return created;
+    }();
     return *store;
 }
 
@@ -70,9 +78,13 @@ SecretStore::~SecretStore() = default;
 
 bool SecretStore::load()
 {
-    m_values.clear();
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_values.clear();
+    }
     if (m_options.useKeyring && loadFromKeyring()) {
         m_storage = Storage::Keyring;
+        adoptFallbackFile();
         return true;
     }
     m_storage = Storage::File;
@@ -90,10 +102,10 @@ bool SecretStore::loadFromKeyring()
     const std::unique_ptr<QKeychain::ReadPasswordJob> finishedJob(job);
     switch (job->error()) {
     case QKeychain::NoError:
-        if (deserialize(job->binaryData())) {
-            return true;
+        if (!deserialize(job->binaryData())) {
+            qCWarning(lcSecrets)
+                << "The keyring entry of the secrets is unreadable; starting empty.";
         }
-        qCWarning(lcSecrets) << "The keyring entry of the secrets is unreadable; starting empty.";
         return true;
     case QKeychain::EntryNotFound:
         return true;
@@ -116,6 +128,22 @@ bool SecretStore::loadFromFile()
     return true;
 }
 
+// Secrets kept in the file while no keyring answered move into the keyring;
+// the file goes once the keyring holds them.
+void SecretStore::adoptFallbackFile()
+{
+    if (!QFile::exists(m_options.fallbackPath)) {
+        return;
+    }
+    const std::optional<QByteArray> data = SecretFile::read(m_options.fallbackPath);
+    if (data && !data->isEmpty()) {
+        deserialize(*data, true);
+    }
+    qCInfo(lcSecrets) << "Moving the secrets of" << m_options.fallbackPath << "into the keyring.";
+    m_removeFileAfterWrite = true;
+    scheduleWrite();
+}
+
 void SecretStore::useFallbackFile(const QString &reason)
 {
     qCWarning(lcSecrets).noquote()
@@ -126,6 +154,7 @@ void SecretStore::useFallbackFile(const QString &reason)
 
 std::optional<QString> SecretStore::value(const QString &key) const
 {
+    const QMutexLocker lock(&m_mutex);
     const auto found = m_values.constFind(key);
     if (found == m_values.constEnd()) {
         return std::nullopt;
@@ -135,18 +164,26 @@ std::optional<QString> SecretStore::value(const QString &key) const
 
 void SecretStore::setValue(const QString &key, const QString &value)
 {
-    const auto found = m_values.constFind(key);
-    if (found != m_values.constEnd() && *found == value) {
-        return;
+    {
+        const QMutexLocker lock(&m_mutex);
+        const auto found = m_values.constFind(key);
+        if (found != m_values.constEnd() && *found == value) {
+            return;
+        }
+        m_values.insert(key, value);
     }
-    m_values.insert(key, value);
-    scheduleWrite();
+    QMetaObject::invokeMethod(this, &SecretStore::scheduleWrite);
 }
 
 void SecretStore::remove(const QString &key)
 {
-    if (m_values.remove(key) > 0) {
-        scheduleWrite();
+    bool removed = false;
+    {
+        const QMutexLocker lock(&m_mutex);
+        removed = m_values.remove(key) > 0;
+    }
+    if (removed) {
+        QMetaObject::invokeMethod(this, &SecretStore::scheduleWrite);
     }
 }
 
@@ -173,7 +210,11 @@ bool SecretStore::flush(int timeoutMs)
 
 void SecretStore::scheduleWrite()
 {
-    if (m_storage != Storage::Keyring) {
+    if (m_storage == Storage::NotLoaded) {
+        // Until load() has chosen where the secrets live, changes stay in memory.
+        return;
+    }
+    if (m_storage == Storage::File) {
         if (!writeFile()) {
             qCWarning(lcSecrets) << "Couldn't write the secrets file" << m_options.fallbackPath;
         }
@@ -204,9 +245,14 @@ void SecretStore::keyringWriteFinished(bool success, const QString &errorText)
     m_writeRunning = false;
     if (!success) {
         m_storage = Storage::File;
+        m_removeFileAfterWrite = false;
         useFallbackFile(errorText);
         scheduleWrite();
         return;
+    }
+    if (m_removeFileAfterWrite) {
+        m_removeFileAfterWrite = false;
+        QFile::remove(m_options.fallbackPath);
     }
     if (m_writePending) {
         writeToKeyring();
@@ -220,6 +266,7 @@ bool SecretStore::writeFile()
 
 QByteArray SecretStore::serialized() const
 {
+    const QMutexLocker lock(&m_mutex);
     QJsonObject object;
     for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it) {
         object.insert(it.key(), it.value());
@@ -227,7 +274,7 @@ QByteArray SecretStore::serialized() const
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-bool SecretStore::deserialize(const QByteArray &data)
+bool SecretStore::deserialize(const QByteArray &data, bool keepExisting)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
@@ -235,8 +282,9 @@ bool SecretStore::deserialize(const QByteArray &data)
         return false;
     }
     const QJsonObject object = document.object();
+    const QMutexLocker lock(&m_mutex);
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        if (it.value().isString()) {
+        if (it.value().isString() && !(keepExisting && m_values.contains(it.key()))) {
             m_values.insert(it.key(), it.value().toString());
         }
     }

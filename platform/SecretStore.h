@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -14,7 +15,10 @@ namespace TarnwickPlatform {
 // to memory at once and to the keyring right after (writes are queued and
 // never reorder). Where no Secret Service answers, the secrets live in a file
 // only the user may read (mode 0600) under the user's data folder, and the
-// log says so once. Values are never logged.
+// log says so once; secrets left in that file from an earlier run move into
+// the keyring once it answers. Values are never logged. value(), setValue()
+// and remove() may be called from any thread; the keyring work runs on the
+// store's thread.
 class SecretStore : public QObject
 {
     Q_OBJECT
@@ -36,15 +40,17 @@ public:
     };
 
     // The program's store: service "<organisation>/<application>", fallback
-    // file "secrets.json" in the application's data folder.
+    // file "secrets.json" in the application's data folder. It flushes its
+    // writes when the application is about to quit.
     static SecretStore &shared();
     static Options defaultOptions();
 
     explicit SecretStore(Options options, QObject *parent = nullptr);
     ~SecretStore() override;
 
-    // Reads every secret into memory (blocking). False when neither the
-    // keyring nor the fallback file could be read; the store then starts empty.
+    // Reads every secret into memory (blocking), replacing what memory held.
+    // False when neither the keyring nor the fallback file could be read;
+    // the store then starts empty. Before load(), changes stay in memory.
     bool load();
 
     std::optional<QString> value(const QString &key) const;
@@ -61,19 +67,22 @@ public:
 private:
     bool loadFromKeyring();
     bool loadFromFile();
+    void adoptFallbackFile();
     void useFallbackFile(const QString &reason);
     void scheduleWrite();
     void writeToKeyring();
     void keyringWriteFinished(bool success, const QString &errorText);
     bool writeFile();
     QByteArray serialized() const;
-    bool deserialize(const QByteArray &data);
+    bool deserialize(const QByteArray &data, bool keepExisting = false);
 
     Options m_options;
+    mutable QMutex m_mutex;
     QHash<QString, QString> m_values;
     Storage m_storage = Storage::NotLoaded;
     bool m_writeRunning = false;
     bool m_writePending = false;
+    bool m_removeFileAfterWrite = false;
 };
 
 } // namespace TarnwickPlatform

@@ -4,6 +4,8 @@
 #include "ManualSignInTimer.h"
 #include "Pkce.h"
 #include "QtWait.h"
+#include "SecretLeakCheck.h"
+#include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +57,9 @@ protected:
 
 TEST_F(GoogleSignInProviderTest, SignsInThroughTheBrowserWithProofKey)
 {
+    TarnwickPlatformTest::SecretLeakCheck leaks;
     const GoogleSignInProvider::Outcome outcome = signIn();
+    const QString output = leaks.output();
 
     ASSERT_TRUE(std::holds_alternative<GoogleSignInResult>(outcome));
     const auto &result = std::get<GoogleSignInResult>(outcome);
@@ -80,6 +84,15 @@ TEST_F(GoogleSignInProviderTest, SignsInThroughTheBrowserWithProofKey)
               authorization.queryItemValue("code_challenge", QUrl::FullyDecoded));
     EXPECT_FALSE(timer->isRunning());
     EXPECT_FALSE(provider.isSigningIn());
+
+    // Neither the code nor a token reached the output or a file.
+    const QString home = QString::fromStdString(TarnwickTest::TestEnvironment::root().string());
+    for (const QString &secret :
+         {fake.accessToken(), fake.idToken(), QStringLiteral("4/0Afake"), verifier}) {
+        EXPECT_FALSE(output.contains(secret)) << secret.toStdString();
+        EXPECT_EQ(TarnwickPlatformTest::SecretLeakCheck::filesContaining(home, secret),
+                  QStringList());
+    }
 }
 
 TEST_F(GoogleSignInProviderTest, EachSignInUsesAFreshVerifierAndListener)

@@ -12,6 +12,7 @@
 #include <QUuid>
 
 using TarnwickPlatform::SecretStore;
+using TarnwickPlatformTest::SecretLeakCheck;
 
 namespace {
 
@@ -110,6 +111,29 @@ TEST_F(SecretStoreKeyringTest, ChangesReachTheKeyringInTheOrderMade)
     SecretStore emptied(options());
     ASSERT_TRUE(emptied.load());
     EXPECT_FALSE(emptied.value(tokenKey).has_value());
+}
+
+TEST_F(SecretStoreKeyringTest, SecretsLeftInTheFallbackFileMoveIntoTheKeyring)
+{
+    SecretStore::Options fileOnly = options();
+    fileOnly.useKeyring = false;
+    {
+        SecretStore earlier(fileOnly);
+        ASSERT_TRUE(earlier.load());
+        earlier.setValue(tokenKey, QStringLiteral("kept-from-before"));
+        ASSERT_TRUE(QFile::exists(fileOnly.fallbackPath));
+    }
+    {
+        SecretStore store(options());
+        ASSERT_TRUE(store.load());
+        ASSERT_EQ(store.storage(), SecretStore::Storage::Keyring);
+        EXPECT_EQ(store.value(tokenKey), QStringLiteral("kept-from-before"));
+        ASSERT_TRUE(store.flush());
+    }
+    EXPECT_FALSE(QFile::exists(fileOnly.fallbackPath));
+    SecretStore later(options());
+    ASSERT_TRUE(later.load());
+    EXPECT_EQ(later.value(tokenKey), QStringLiteral("kept-from-before"));
 }
 
 TEST(SecretStoreDefaultsTest, SharedStoreUsesTheProgramsNamesAndDataFolder)

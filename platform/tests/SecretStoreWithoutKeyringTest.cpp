@@ -12,6 +12,7 @@
 #include <QUuid>
 
 using TarnwickPlatform::SecretStore;
+using TarnwickPlatformTest::SecretLeakCheck;
 
 namespace {
 

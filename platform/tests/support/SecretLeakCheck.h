@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace TarnwickPlatformTest {
+
 // Catches everything the process writes to standard output and standard
 // error while it exists, and finds files that hold a given text, so tests
 // can prove a secret went nowhere it should not.
@@ -28,3 +30,5 @@ private:
     QString m_path;
     QString m_output;
 };
+
+} // namespace TarnwickPlatformTest

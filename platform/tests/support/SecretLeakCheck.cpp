@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+namespace TarnwickPlatformTest {
+
 SecretLeakCheck::SecretLeakCheck()
 {
     QTemporaryFile file(QStringLiteral("/tmp/tarnwick-leakcheck-XXXXXX"));
@@ -71,3 +73,5 @@ QStringList SecretLeakCheck::filesContaining(const QString &folder, const QStrin
     }
     return found;
 }
+
+} // namespace TarnwickPlatformTest
