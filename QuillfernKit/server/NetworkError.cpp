@@ -25,6 +25,16 @@ NetworkError NetworkError::refusedAddress()
             QStringLiteral("Refused to send credentials without https to a remote server.")};
 }
 
+QString NetworkError::debugDescription() const
+{
+    static const char *const names[] = {"transport", "status", "decoding", "refusedAddress"};
+    const int detail = kind == Kind::Status ? httpStatus : static_cast<int>(networkError);
+    return QStringLiteral("NetworkError.%1(%2): %3")
+        .arg(QLatin1String(names[static_cast<int>(kind)]))
+        .arg(detail)
+        .arg(localizedDescription);
+}
+
 ErrorType NetworkError::toErrorType() const
 {
     switch (networkError) {

@@ -28,6 +28,8 @@ struct NetworkError
     static NetworkError decoding(const QString &reason);
     static NetworkError refusedAddress();
 
+    // The developer's form, e.g. "NetworkError.status(401): Response status ...".
+    QString debugDescription() const;
     bool isCancellation() const { return networkError == QNetworkReply::OperationCanceledError; }
     // The catalogue entry a job reports for this failure.
     ErrorType toErrorType() const;

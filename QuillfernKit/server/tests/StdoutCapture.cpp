@@ -19,8 +19,11 @@ StdoutCapture::StdoutCapture()
 
 StdoutCapture::~StdoutCapture()
 {
-    std::fflush(stdout);
+    const QByteArray captured = text().toUtf8();
     dup2(m_savedStdout, STDOUT_FILENO);
+    // Whatever was printed meanwhile, test failures included, still reaches the log.
+    std::fwrite(captured.constData(), 1, static_cast<size_t>(captured.size()), stdout);
+    std::fflush(stdout);
     close(m_savedStdout);
     std::fclose(m_file);
 }

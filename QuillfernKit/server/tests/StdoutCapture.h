@@ -7,7 +7,8 @@
 namespace TarnwickTest {
 
 // Sends this process's standard output into a temporary file while it
-// lives, so a test can read the exact lines the code printed.
+// lives, so a test can read the exact lines the code printed; they are
+// passed on to the real standard output at the end.
 class StdoutCapture
 {
 public:

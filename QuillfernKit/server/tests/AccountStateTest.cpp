@@ -1,0 +1,209 @@
+#include "AccountTestEnvironment.h"
+#include "ManualRetryTimer.h"
+#include "SignInManager.h"
+#include "StdoutCapture.h"
+#include "StorageKeys.h"
+#include "UserDefaultsManager.h"
+#include "UserProfileManager.h"
+
+#include <SecretStore.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+using namespace QuillfernKit;
+using namespace TarnwickTest;
+
+class AccountStateTest : public AccountTestEnvironment
+{
+protected:
+    SignInManager::Collaborators collaborators()
+    {
+        return {nullptr, nullptr, std::make_shared<ManualRetryTimer>()};
+    }
+};
+
+TEST_F(AccountStateTest, FeedbackOptionsFallBackToTheDefaults)
+{
+    QSettings &settings = UserDefaultsManager::userDefaults();
+    const QList<FeedbackOptionModel> defaults{{1, "Audio is still noisy", false},
+                                              {2, "Some portions got cut", false},
+                                              {3, "Volume is low", false}};
+    settings.remove(StorageKeys::feedbackOptionsList);
+    EXPECT_EQ(UserDefaultsManager::getFeedbackOptionsList(), defaults);
+    settings.setValue(StorageKeys::feedbackOptionsList,
+                      QString(R"([{"id":9,"name":"x","isSelected":true}])"));
+    EXPECT_EQ(UserDefaultsManager::getFeedbackOptionsList(), defaults);
+    settings.setValue(StorageKeys::feedbackOptionsList, QByteArray(R"([{"id":9,"name":"x"}])"));
+    EXPECT_EQ(UserDefaultsManager::getFeedbackOptionsList(), defaults);
+
+    const QList<FeedbackOptionModel> chosen{{7, "Echo", true}, {8, "Clicks", false}};
+    UserDefaultsManager::setFeedbackOptionsList(chosen);
+    EXPECT_EQ(UserDefaultsManager::getFeedbackOptionsList(), chosen);
+    EXPECT_EQ(
+        settings.value(StorageKeys::feedbackOptionsList).toByteArray(),
+        R"([{"id":7,"isSelected":true,"name":"Echo"},{"id":8,"isSelected":false,"name":"Clicks"}])");
+}
+
+TEST_F(AccountStateTest, AnAbsentRecordIsStoredAsJsonNull)
+{
+    UserDefaultsManager::setProfileModel(ProfileModel{4, "Ada", {}});
+    EXPECT_EQ(UserDefaultsManager::getProfileModel()->fullName, "Ada");
+    UserDefaultsManager::setProfileModel(std::nullopt);
+    QSettings &settings = UserDefaultsManager::userDefaults();
+    EXPECT_TRUE(settings.contains(StorageKeys::userProfile));
+    EXPECT_EQ(settings.value(StorageKeys::userProfile).toByteArray(), "null");
+    EXPECT_FALSE(UserDefaultsManager::getProfileModel());
+}
+
+TEST_F(AccountStateTest, ProfileFetchStoresTheProfileAndItsId)
+{
+    const QString token = signInAsGuest();
+    const qint64 id = UserDefaultsManager::userID();
+    EXPECT_GT(id, 0);
+
+    UserProfileManager::storeProfile(ProfileModel{std::nullopt, "No id", {}});
+    EXPECT_EQ(UserProfileManager().getIDToken(), 0);
+    EXPECT_FALSE(UserDefaultsManager::userDefaults().contains(StorageKeys::userIDToken));
+
+    UserProfileManager manager;
+    manager.fetchProfile(token);
+    ASSERT_TRUE(waitUntil([id] { return UserDefaultsManager::userID() == id; }));
+    EXPECT_EQ(manager.getProfile()->id, id);
+
+    server.setFault("profile", {500, false, 0, false, 1});
+    StdoutCapture out;
+    int calls = 0;
+    manager.fetchProfile(token, [&calls](const NetworkResult<ProfileModel> &result) {
+        EXPECT_FALSE(result.isSuccess());
+        ++calls;
+    });
+    ASSERT_TRUE(waitUntil([&calls] { return calls == 1; }));
+    EXPECT_EQ(manager.getProfile()->id, id);
+    EXPECT_EQ(out.lines(),
+              QStringList({"NetworkClient Error: Response status code was unacceptable: 500.",
+                           "Error NetworkError.status(500): Response status code was "
+                           "unacceptable: 500."}));
+}
+
+TEST_F(AccountStateTest, AProfileOfAnotherTokenIsNotStored)
+{
+    const QString token = signInAsGuest();
+    UserDefaultsManager::setAuthorizationToken("another-token");
+    UserProfileManager::storeProfile(ProfileModel{99, {}, {}});
+    int calls = 0;
+    UserProfileManager().fetchProfile(token, [&calls](const auto &) { ++calls; });
+    ASSERT_TRUE(waitUntil([&calls] { return calls == 1; }));
+    EXPECT_EQ(UserDefaultsManager::userID(), 99);
+}
+
+TEST_F(AccountStateTest, SignOutClearsEverythingAndSendsNothing)
+{
+    signInAsGuest();
+    UserDefaultsManager::setUserSignInInfo(UserSignInInfoModel{
+        "Ada", "provider-access", "provider-id", "a@x", {}, AuthProviderType::GOOGLE});
+    server.clearRequests();
+    SignInManager(collaborators()).signOut();
+    const UserProfileManager profile;
+    EXPECT_FALSE(profile.getAuthenticationToken());
+    EXPECT_FALSE(profile.getProfile());
+    EXPECT_FALSE(profile.getUserSignInInfo());
+    EXPECT_EQ(profile.getIDToken(), 0);
+    QSettings &settings = UserDefaultsManager::userDefaults();
+    EXPECT_EQ(settings.value(StorageKeys::userSignInInfoModelKey).toByteArray(), "null");
+    EXPECT_EQ(settings.value(StorageKeys::userProfile).toByteArray(), "null");
+    auto &secrets = TarnwickPlatform::SecretStore::shared();
+    EXPECT_FALSE(secrets.value(StorageKeys::signInAccessToken));
+    EXPECT_FALSE(secrets.value(StorageKeys::signInIdToken));
+    settle();
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(AccountStateTest, DeletionWithoutATokenSendsNothingAndNeverCompletes)
+{
+    SignInManager manager(collaborators());
+    int calls = 0;
+    manager.deleteAccount([&calls](bool) { ++calls; });
+    settle();
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(AccountStateTest, DeletionClearsTheStateAndStartsAFreshGuest)
+{
+    const QString token = signInAsGuest();
+    UserDefaultsManager::setUserSignInInfo(
+        UserSignInInfoModel{"Ada", {}, {}, {}, {}, AuthProviderType::APPLE});
+    SignInManager manager(collaborators());
+
+    server.setFault("delete-account", {500, false, 0, false, 1});
+    StdoutCapture out;
+    std::optional<bool> deleted;
+    manager.deleteAccount([&deleted](bool result) { deleted = result; });
+    ASSERT_TRUE(waitUntil([&deleted] { return deleted.has_value(); }));
+    EXPECT_FALSE(*deleted);
+    EXPECT_EQ(UserDefaultsManager::authorizationToken(), token);
+    EXPECT_TRUE(UserDefaultsManager::getUserSignInInfo());
+    EXPECT_EQ(out.lines(),
+              QStringList{"Error: Optional(\"Response status code was unacceptable: 500.\")"});
+
+    deleted.reset();
+    manager.deleteAccount([&deleted](bool result) { deleted = result; });
+    ASSERT_TRUE(waitUntil([&deleted] { return deleted.has_value(); }));
+    EXPECT_TRUE(*deleted);
+    EXPECT_FALSE(UserDefaultsManager::getUserSignInInfo());
+    const QJsonArray deletions = server.requestsTo("delete-account");
+    ASSERT_EQ(deletions.size(), 2);
+    EXPECT_EQ(deletions.at(1)["headers"]["authorization"].toString(), "Token " + token);
+    EXPECT_EQ(deletions.at(1)["body"].toString(),
+              R"({"bundle_id":"org.tarnwick.Tarnwick","confirmation_msg":"delete permanently"})");
+    ASSERT_TRUE(waitUntil([] { return UserDefaultsManager::userID() != 0; }));
+    EXPECT_NE(UserDefaultsManager::authorizationToken(), token);
+}
+
+// Every file under the settings folder, and what the program printed.
+QByteArray everythingInTheClear(const StdoutCapture &out)
+{
+    QByteArray all = out.text().toUtf8();
+    UserDefaultsManager::userDefaults().sync();
+    QDirIterator files(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly)) {
+            all += file.readAll();
+        }
+    }
+    return all;
+}
+
+TEST_F(AccountStateTest, TokensNeverReachTheSettingsFilesOrTheLog)
+{
+    StdoutCapture out;
+    server.setFault("guest-login", {500, false, 0, false, 1});
+    SignInManager manager(collaborators());
+    manager.createGuestAccount(2);
+    ASSERT_TRUE(waitUntil([] { return UserDefaultsManager::userID() != 0; }));
+    const QString token = *UserDefaultsManager::authorizationToken();
+    UserDefaultsManager::setUserSignInInfo(UserSignInInfoModel{
+        "Ada", "provider-access-9f3", "provider-id-7c1", "a@x", {}, AuthProviderType::GOOGLE});
+    server.setFault("delete-account", {401, false, 0, false, 1});
+    std::optional<bool> deleted;
+    manager.deleteAccount([&deleted](bool result) { deleted = result; });
+    ASSERT_TRUE(waitUntil([&deleted] { return deleted.has_value(); }));
+
+    const QByteArray clear = everythingInTheClear(out);
+    EXPECT_TRUE(clear.contains("userProfile"));
+    EXPECT_TRUE(clear.contains("Attempt 2: Failed"));
+    for (const QString &secret : {token, QString("provider-access-9f3"), QString("provider-id-7c1"),
+                                  ProcessingServerProcess::clientSecret()}) {
+        EXPECT_FALSE(clear.contains(secret.toUtf8())) << secret.toStdString();
+    }
+    EXPECT_EQ(UserDefaultsManager::getUserSignInInfo()->accessToken, "provider-access-9f3");
+}
+
+} // namespace
