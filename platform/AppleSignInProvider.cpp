@@ -24,10 +24,11 @@ QString decoded(const QVariantMap &values, const char *name)
     return QUrl::fromPercentEncoding(values.value(QString::fromLatin1(name)).toString().toUtf8());
 }
 
-std::optional<QString> nameMember(const QString &userJson, const QString &member)
+// The "user" value Apple sends on the first authorization:
+// {"name":{"firstName":..,"lastName":..},"email":..}.
+QJsonObject userObject(const QString &userJson)
 {
-    const QJsonObject user = QJsonDocument::fromJson(userJson.toUtf8()).object();
-    return IdTokenClaims::text(user.value(QLatin1String("name")).toObject(), member);
+    return QJsonDocument::fromJson(userJson.toUtf8()).object();
 }
 
 } // namespace
@@ -149,10 +150,14 @@ void AppleSignInProvider::handBack(const QVariantMap &values)
     const QJsonObject claims =
         IdTokenClaims::decode(QString::fromUtf8(result.identityToken)).value_or(QJsonObject());
     result.user = IdTokenClaims::text(claims, QStringLiteral("sub"));
+    const QJsonObject user = userObject(decoded(values, "user"));
+    const QJsonObject name = user.value(QLatin1String("name")).toObject();
     result.email = IdTokenClaims::text(claims, QStringLiteral("email"));
-    const QString user = decoded(values, "user");
-    result.givenName = nameMember(user, QStringLiteral("firstName"));
-    result.familyName = nameMember(user, QStringLiteral("lastName"));
+    if (!result.email) {
+        result.email = IdTokenClaims::text(user, QStringLiteral("email"));
+    }
+    result.givenName = IdTokenClaims::text(name, QStringLiteral("firstName"));
+    result.familyName = IdTokenClaims::text(name, QStringLiteral("lastName"));
     finish(result);
 }
 
