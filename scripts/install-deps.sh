@@ -15,6 +15,7 @@ PACKAGES=(
   librubberband-dev libqrencode-dev nlohmann-json3-dev libcpp-httplib-dev qtkeychain-qt6-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   xvfb xauth fonts-dejavu-core gnome-keyring libsecret-1-0 dbus dbus-x11 pulseaudio imagemagick xdotool
+  xdg-utils
   libgtest-dev libgmock-dev
 )
 
