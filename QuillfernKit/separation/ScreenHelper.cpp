@@ -1,0 +1,27 @@
+#include "ScreenHelper.h"
+
+#include "WorkingFolder.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+namespace QuillfernKit {
+
+QString ScreenHelper::createDirectory(const QString &path)
+{
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+        return path;
+    }
+    if (!QDir().mkpath(path)) {
+        qWarning().noquote() << "Unable to create directory" << path;
+    }
+    return path;
+}
+
+QString ScreenHelper::getDirectoryURL(const QString &name)
+{
+    return createDirectory(WorkingFolder::libraryDirectory() + QLatin1Char('/') + name);
+}
+
+} // namespace QuillfernKit

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QFile>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QNetworkReply;
+
+namespace QuillfernKit {
+
+// One stem fetched from the server into a working file. The body streams to
+// "<destination>.part", which is renamed to the destination only once the
+// whole body has arrived; a failed or cancelled download leaves nothing
+// under the final name. Only https, or plain http to this machine, is
+// fetched, redirects included; no header is sent.
+class StemDownload : public QObject
+{
+    Q_OBJECT
+
+public:
+    // error is empty on success.
+    using Completion = std::function<void(const QString &error)>;
+    using Progress = std::function<void(double fraction)>;
+
+    StemDownload(QUrl address, QString destination, int transferTimeoutMs,
+                 QObject *parent = nullptr);
+    ~StemDownload() override;
+
+    // Addresses a stem may come from.
+    static bool isUsableAddress(const QUrl &address);
+
+    // The completion runs once, later, unless the download is cancelled.
+    void start(Progress progress, Completion completion);
+    // Stops the transfer and removes the partial file; nothing is reported.
+    void cancel();
+
+private:
+    void receive();
+    void finish();
+    void complete(const QString &error);
+    void discard();
+
+    QUrl m_address;
+    QString m_destination;
+    int m_transferTimeoutMs;
+    QFile m_file;
+    QPointer<QNetworkReply> m_reply;
+    Progress m_progress;
+    Completion m_completion;
+    QString m_writeError;
+};
+
+} // namespace QuillfernKit

@@ -1,0 +1,83 @@
+#include "WorkingFolder.h"
+
+#include "ConsoleLog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <filesystem>
+#include <system_error>
+
+namespace QuillfernKit {
+
+namespace {
+
+bool exists(const QString &path)
+{
+    std::error_code error;
+    return std::filesystem::symlink_status(path.toStdString(), error).type() !=
+           std::filesystem::file_type::not_found;
+}
+
+} // namespace
+
+QString WorkingFolder::libraryDirectory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+QString WorkingFolder::fileLocation(const QString &folderName, const QString &fileName)
+{
+    const QString folder = libraryDirectory() + QLatin1Char('/') + folderName;
+    createDirectory(folder);
+    const QString location = folder + QLatin1Char('/') + fileName;
+    removeFile(location);
+    return location;
+}
+
+void WorkingFolder::clear(const QString &folderName)
+{
+    const QString folder = libraryDirectory() + QLatin1Char('/') + folderName;
+    if (!exists(folder)) {
+        ConsoleLog::line(QStringLiteral("Directory %1 does not exist.").arg(folderName));
+        return;
+    }
+    std::error_code error;
+    std::filesystem::remove_all(folder.toStdString(), error);
+    if (error) {
+        ConsoleLog::line(QStringLiteral("Error deleting directory: ") +
+                         QString::fromStdString(error.message()));
+        return;
+    }
+    ConsoleLog::line(QStringLiteral("Directory %1 deleted successfully.").arg(folderName));
+}
+
+void WorkingFolder::createDirectory(const QString &path)
+{
+    if (exists(path)) {
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(path.toStdString(), error);
+    if (error) {
+        ConsoleLog::line(QStringLiteral("Could not create TEMP_FILES directory. Error: ") +
+                         QString::fromStdString(error.message()));
+    }
+}
+
+void WorkingFolder::removeFile(const QString &path)
+{
+    if (!exists(path)) {
+        return;
+    }
+    std::error_code error;
+    std::filesystem::remove_all(path.toStdString(), error);
+    if (error) {
+        ConsoleLog::line(QStringLiteral("Can not remove file at path - ") +
+                         QUrl::fromLocalFile(path).toString());
+    }
+}
+
+} // namespace QuillfernKit
