@@ -3,7 +3,6 @@
 #include "ResultEnumerations.h"
 
 #include <QString>
-#include <QStringList>
 #include <QUrl>
 
 #include <concepts>
@@ -38,6 +37,7 @@ concept FileInfoProtocol = requires(Record record)
 // One separation: the picked file and, once the job has finished, its stems.
 struct QuillfernFileInfo
 {
+    // Video when the extension is on the job's video list.
     MediaType mediaType = MediaType::audio;
     QString filePath;
     // The extension without the dot, in the case in which it was written.
@@ -51,9 +51,6 @@ struct QuillfernFileInfo
     static QuillfernFileInfo getFileInfoModel(const QUrl &inputFileUrl,
                                               const std::optional<QUrl> &vocalOutputPath = {},
                                               const std::optional<QUrl> &musicOutputPath = {});
-
-    // The extensions (lower case) that make an input a video.
-    static const QStringList &videoFileExtensions();
 };
 
 static_assert(FileInfoProtocol<QuillfernFileInfo>);

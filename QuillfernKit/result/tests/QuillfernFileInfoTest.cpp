@@ -95,13 +95,3 @@ TEST(QuillfernFileInfo, RebuildingWithStemsFillsBothPaths)
     EXPECT_EQ(info.vocalOutputPath, QString::fromStdString(folder.file("vocals.mp3").string()));
     EXPECT_EQ(info.musicOutputPath, QString::fromStdString(folder.file("music.mp3").string()));
 }
-
-TEST(QuillfernFileInfo, VideoExtensionListHasThirtyLowerCaseEntries)
-{
-    QStringList extensions = QuillfernFileInfo::videoFileExtensions();
-    EXPECT_EQ(extensions.size(), 30);
-    EXPECT_EQ(extensions.removeDuplicates(), 0);
-    for (const QString &extension : extensions) {
-        EXPECT_EQ(extension, extension.toLower());
-    }
-}
