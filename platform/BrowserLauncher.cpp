@@ -9,13 +9,15 @@ namespace TarnwickPlatform {
 BrowserLauncher systemBrowser()
 {
     return [](const QUrl &url) {
-        // Command-line programs run without a GUI application object, which
-        // QDesktopServices needs; the desktop's opener serves them instead.
-        if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-            return QProcess::startDetached(QStringLiteral("xdg-open"),
-                                           {url.toString(QUrl::FullyEncoded)});
+        // QDesktopServices needs a GUI application object and a platform
+        // that opens addresses (the offscreen one does not); the desktop's
+        // opener serves the other cases.
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) &&
+            QDesktopServices::openUrl(url)) {
+            return true;
         }
-        return QDesktopServices::openUrl(url);
+        return QProcess::startDetached(QStringLiteral("xdg-open"),
+                                       {url.toString(QUrl::FullyEncoded)});
     };
 }
 
