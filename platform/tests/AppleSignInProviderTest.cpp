@@ -70,6 +70,8 @@ TEST_F(AppleSignInProviderTest, HandsBackCodeAndIdentityTokenThroughTheRedirectP
     // Through the fake's authorization page and its redirect page to the
     // program's hand-back listener; the code is never redeemed.
     ASSERT_EQ(browser.visited().size(), 3);
+    EXPECT_EQ(browser.visited().at(0).host(), fake.baseUrl().host());
+    EXPECT_EQ(browser.visited().at(1).path(), "/apple/redirect");
     EXPECT_EQ(browser.visited().at(2).host(), "127.0.0.1");
     EXPECT_TRUE(fake.tokenRequests().isEmpty());
     const QUrlQuery authorization = fake.lastAuthorizationQuery();

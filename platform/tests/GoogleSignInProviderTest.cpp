@@ -70,6 +70,13 @@ TEST_F(GoogleSignInProviderTest, SignsInThroughTheBrowserWithProofKey)
     EXPECT_EQ(result.profileImageUrl,
               QStringLiteral("https://lh3.googleusercontent.com/a/ACg8ocK_fake=s50-c"));
 
+    ASSERT_EQ(browser.opened().size(), 1);
+    EXPECT_EQ(browser.opened().first().port(), fake.port());
+    EXPECT_EQ(browser.opened().first().path(), "/google/authorize");
+    EXPECT_EQ(fake.authorizationRequestCount(), 1);
+    EXPECT_EQ(browser.lastStatus(), 200);
+    EXPECT_TRUE(browser.lastBody().contains("You can close this page"));
+
     const QUrlQuery authorization = fake.lastAuthorizationQuery();
     EXPECT_EQ(authorization.queryItemValue("code_challenge_method"), "S256");
     EXPECT_EQ(authorization.queryItemValue("scope", QUrl::FullyDecoded), "openid email profile");
@@ -105,6 +112,23 @@ TEST_F(GoogleSignInProviderTest, EachSignInUsesAFreshVerifierAndListener)
     EXPECT_NE(first.queryItemValue("code_challenge"), second.queryItemValue("code_challenge"));
     EXPECT_NE(first.queryItemValue("state"), second.queryItemValue("state"));
     EXPECT_NE(first.queryItemValue("redirect_uri"), second.queryItemValue("redirect_uri"));
+}
+
+TEST_F(GoogleSignInProviderTest, ProfileValuesAreAbsentWhenTheClaimsAre)
+{
+    FakeSignInProvider::Claims claims;
+    claims.email = QStringLiteral("grace@example.org");
+    claims.givenName.clear();
+    claims.picture.clear();
+    fake.setClaims(claims);
+
+    const GoogleSignInProvider::Outcome outcome = signIn();
+
+    ASSERT_TRUE(std::holds_alternative<GoogleSignInResult>(outcome));
+    const auto &result = std::get<GoogleSignInResult>(outcome);
+    EXPECT_EQ(result.email, QStringLiteral("grace@example.org"));
+    EXPECT_FALSE(result.givenName.has_value());
+    EXPECT_FALSE(result.profileImageUrl.has_value());
 }
 
 TEST_F(GoogleSignInProviderTest, EndsWithoutIdTokenWhenTheReplyHasNone)
@@ -151,6 +175,7 @@ TEST_P(GoogleSignInFailureTest, EndsWithTheProvidersError)
     EXPECT_EQ(error.domain, "com.google.GIDSignIn");
     EXPECT_EQ(error.code, failure.code);
     EXPECT_EQ(error.isCancellation(), failure.code == SignInProviderError::googleCanceled);
+    EXPECT_EQ(fake.authorizationRequestCount(), failure.browserFails ? 0 : 1);
     EXPECT_TRUE(error.message.contains(QString::fromLatin1(failure.messagePart)))
         << error.message.toStdString();
     EXPECT_FALSE(timer->isRunning());
