@@ -90,13 +90,15 @@ void SignInManager::attemptGuestLogin(std::uint8_t retriesLeft)
                 guestLoginFailed(retriesLeft, result.error());
                 return;
             }
-            guestLoginOwner() = nullptr;
             if (UserDefaultsManager::authorizationToken()) {
+                guestLoginOwner() = nullptr;
                 return; // a signed-in token arrived first; this guest account stays unused
             }
             const QString key = result.value().key;
             UserDefaultsManager::setAuthorizationToken(key);
-            m_userProfileManager.fetchProfile(key);
+            // The guest login ends once its profile is in (or failed).
+            m_userProfileManager.fetchProfile(
+                key, [](const NetworkResult<ProfileModel> &) { guestLoginOwner() = nullptr; });
         },
         headers);
 }

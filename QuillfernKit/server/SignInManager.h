@@ -76,6 +76,7 @@ public:
     static bool isUserCancellation(const std::optional<SignInError> &error);
     // Computed once per process.
     static bool isSignInWithAppleAvailable();
+    // True from a guest login's first attempt until its profile is stored.
     static bool isGuestLoginRunning();
 
 private:
