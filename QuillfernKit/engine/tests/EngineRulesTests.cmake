@@ -12,3 +12,7 @@ tarnwick_add_gtest(engine_rules_audio
 tarnwick_add_gtest(engine_rules_video
     SOURCES EngineRulesRecords.h EngineRulesVideoValidatorTest.cpp
     LIBS quillfern_engine)
+
+tarnwick_add_gtest(engine_rules_limits
+    SOURCES EngineRulesRecords.h EngineRulesLimitsTest.cpp
+    LIBS quillfern_engine)
