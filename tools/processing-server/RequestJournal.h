@@ -12,7 +12,7 @@ struct Request;
 namespace ProcessingServer {
 
 // Every request the endpoints received, in arrival order, for tests to
-// inspect: endpoint, method, path, query, headers (names in lower case) and
+// read: endpoint, method, path, query, headers (names in lower case) and
 // body. Kept in memory only; served on the loopback control endpoint.
 class RequestJournal
 {

@@ -1,4 +1,5 @@
 #include "AccountEndpoints.h"
+#include "SeparationEndpoints.h"
 #include "ServerOptions.h"
 #include "StandInServer.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     }
     StandInServer server(options->clientSecret);
     AccountEndpoints::install(server);
+    SeparationEndpoints::install(server);
     for (const auto &[endpoint, fault] : options->faults) {
         server.faults().set(endpoint, fault);
     }

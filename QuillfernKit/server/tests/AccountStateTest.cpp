@@ -1,5 +1,6 @@
 #include "AccountTestEnvironment.h"
 #include "ManualRetryTimer.h"
+#include "ServerSettings.h"
 #include "SignInManager.h"
 #include "StdoutCapture.h"
 #include "StorageKeys.h"
@@ -8,10 +9,12 @@
 
 #include <SecretStore.h>
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace {
 
@@ -204,6 +207,44 @@ TEST_F(AccountStateTest, TokensNeverReachTheSettingsFilesOrTheLog)
         EXPECT_FALSE(clear.contains(secret.toUtf8())) << secret.toStdString();
     }
     EXPECT_EQ(UserDefaultsManager::getUserSignInInfo()->accessToken, "provider-access-9f3");
+}
+
+} // namespace
+
+namespace {
+
+TEST(SecretStorageTest, TheGuestTokenReachesTheKeyringAndLoadsBackFromIt)
+{
+    using TarnwickPlatform::SecretStore;
+    // A keyring entry of its own, so parallel test processes cannot touch it.
+    QCoreApplication::setApplicationName("tarnwick-keyring-round-trip");
+    ASSERT_TRUE(SecretStore::shared().load());
+    if (SecretStore::shared().storage() != SecretStore::Storage::Keyring) {
+        GTEST_SKIP() << "no Secret Service in this session (scripts/run-tests.sh starts one)";
+    }
+    ProcessingServerProcess server;
+    server.start();
+    qputenv(ServerSettings::baseURLVariable, server.baseUrl().toString().toUtf8());
+    UserProfileManager::clearStoredUserData();
+    SignInManager manager;
+    manager.createGuestAccount(0);
+    ASSERT_TRUE(QTest::qWaitFor([] { return UserDefaultsManager::userID() != 0; }, 10000));
+    const auto token = UserDefaultsManager::authorizationToken();
+    ASSERT_TRUE(token);
+    ASSERT_TRUE(SecretStore::shared().flush());
+
+    SecretStore reloaded(SecretStore::defaultOptions());
+    ASSERT_TRUE(reloaded.load());
+    EXPECT_EQ(reloaded.storage(), SecretStore::Storage::Keyring);
+    EXPECT_EQ(reloaded.value(StorageKeys::userAuthorizationToken), token);
+    EXPECT_FALSE(QFile::exists(reloaded.fallbackPath()));
+
+    manager.signOut();
+    ASSERT_TRUE(SecretStore::shared().flush());
+    SecretStore cleared(SecretStore::defaultOptions());
+    ASSERT_TRUE(cleared.load());
+    EXPECT_FALSE(cleared.value(StorageKeys::userAuthorizationToken));
+    qunsetenv(ServerSettings::baseURLVariable);
 }
 
 } // namespace

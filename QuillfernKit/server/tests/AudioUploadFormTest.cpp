@@ -62,8 +62,10 @@ protected:
 
 TEST_F(AudioUploadFormTest, SeparationFormHasEveryPartInOrder)
 {
-    const AudioUploadModel model(input(), 2, false, "mp3", 1048576, "vocal take.mp3", "org.example");
-    const SentForm sent = send(AudioUploadForm::build(model, AudioUploadForm::BundleField::Include));
+    const AudioUploadModel model(input(), 2, false, "mp3", 1048576, "vocal take.mp3",
+                                 "org.example");
+    const SentForm sent =
+        send(AudioUploadForm::build(model, AudioUploadForm::BundleField::Include));
     ASSERT_FALSE(sent.boundary.isEmpty());
     const QByteArray b = sent.boundary;
     const QByteArray expected =
@@ -116,7 +118,8 @@ TEST_F(AudioUploadFormTest, HeaderValuesFromTheFileNameAreSanitised)
         const char *format;
         const char *type;
     } formats[] = {
-        {"mp3", "audio/mp3"},   {"M4A", "audio/m4a"},
+        {"mp3", "audio/mp3"},
+        {"M4A", "audio/m4a"},
         {"wav\r\nX: y", "application/octet-stream"},
         {"", "application/octet-stream"},
         {"abcdefghi", "application/octet-stream"},
@@ -126,11 +129,13 @@ TEST_F(AudioUploadFormTest, HeaderValuesFromTheFileNameAreSanitised)
         EXPECT_EQ(AudioUploadForm::contentType(c.format), QByteArray(c.type)) << c.format;
     }
 
-    const AudioUploadModel hostile(input(), 2, false, "mp3\r\nX-Injected: 1",
-                                   0, "x\"\r\nX-Injected: 1", "b");
-    const SentForm sent = send(AudioUploadForm::build(hostile, AudioUploadForm::BundleField::Include));
+    const AudioUploadModel hostile(input(), 2, false, "mp3\r\nX-Injected: 1", 0,
+                                   "x\"\r\nX-Injected: 1", "b");
+    const SentForm sent =
+        send(AudioUploadForm::build(hostile, AudioUploadForm::BundleField::Include));
     EXPECT_FALSE(sent.body.contains("\r\nX-Injected: 1\r\n\r\n"));
-    EXPECT_TRUE(sent.body.contains("filename=\"xX-Injected: 1\"\r\nContent-Type: application/octet-stream\r\n"));
+    EXPECT_TRUE(sent.body.contains(
+        "filename=\"xX-Injected: 1\"\r\nContent-Type: application/octet-stream\r\n"));
 }
 
 TEST_F(AudioUploadFormTest, AMissingFileGivesNoForm)
@@ -138,7 +143,8 @@ TEST_F(AudioUploadFormTest, AMissingFileGivesNoForm)
     const AudioUploadModel model(QUrl::fromLocalFile("/nonexistent/a.mp3"), 2, false, "mp3", 0,
                                  "a.mp3", "b");
     QString error;
-    EXPECT_EQ(AudioUploadForm::build(model, AudioUploadForm::BundleField::Include, &error), nullptr);
+    EXPECT_EQ(AudioUploadForm::build(model, AudioUploadForm::BundleField::Include, &error),
+              nullptr);
     EXPECT_TRUE(error.startsWith("Cannot read the file to upload"));
 }
 

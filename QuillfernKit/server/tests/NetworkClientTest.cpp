@@ -5,7 +5,13 @@
 #include "ProfileModel.h"
 #include "StdoutCapture.h"
 
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTest>
+
+#include <TestEnvironment.h>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +142,45 @@ TEST(NetworkClientTest, CredentialsAreNeverSentInTheClearToARemoteHost)
     ASSERT_TRUE(outcome.wait());
     EXPECT_EQ(outcome.result->error().kind, NetworkError::Kind::RefusedAddress);
     EXPECT_TRUE(out.text().isEmpty());
+}
+
+TEST(NetworkClientTest, AnUntrustedCertificateEndsTheRequestBeforeAnythingIsSent)
+{
+    TarnwickTest::TempFolder folder;
+    const QString key = QString::fromStdString(folder.file("key.pem").string());
+    const QString certificate = QString::fromStdString(folder.file("cert.pem").string());
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key,
+                              "-out", certificate, "-subj", "/CN=127.0.0.1", "-days", "1"});
+    ASSERT_TRUE(openssl.waitForFinished(30000) && openssl.exitCode() == 0);
+
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate::fromPath(certificate).value(0));
+    QFile keyFile(key);
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    tls.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa));
+    QSslServer server;
+    server.setSslConfiguration(tls);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    QByteArray received;
+    QObject::connect(&server, &QSslServer::pendingConnectionAvailable, [&server, &received] {
+        QTcpSocket *socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead,
+                         [socket, &received] { received += socket->readAll(); });
+    });
+
+    NetworkClient client;
+    Outcome<QByteArray> outcome;
+    client.requestData(QUrl(QStringLiteral("https://127.0.0.1:%1/accounts/v2/user/profile/")
+                                .arg(server.serverPort())),
+                       HttpMethod::GET, std::nullopt, outcome.completion(),
+                       NetworkClient::tokenHeaders("secret-token"));
+    ASSERT_TRUE(outcome.wait());
+    ASSERT_FALSE(outcome.result->isSuccess());
+    EXPECT_EQ(outcome.result->error().networkError, QNetworkReply::SslHandshakeFailedError);
+    QTest::qWait(100);
+    EXPECT_FALSE(received.contains("secret-token"));
+    EXPECT_FALSE(outcome.result->error().localizedDescription.contains("secret-token"));
 }
 
 TEST(NetworkClientTest, ErrorsMapToTheCatalogue)
