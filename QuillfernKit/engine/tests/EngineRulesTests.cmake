@@ -16,3 +16,7 @@ tarnwick_add_gtest(engine_rules_video
 tarnwick_add_gtest(engine_rules_limits
     SOURCES EngineRulesRecords.h EngineRulesLimitsTest.cpp
     LIBS quillfern_engine)
+
+tarnwick_add_gtest(engine_rules_managers
+    SOURCES EngineRulesRecords.h EngineRulesVideoManagerTest.cpp
+    LIBS quillfern_engine)
