@@ -1,6 +1,7 @@
 #include "AudioMixer.h"
 
 #include "ArgumentText.h"
+#include "PathArgument.h"
 
 #include <cmath>
 
@@ -53,7 +54,7 @@ void AudioMixer::appendStemInputs(ArgumentList &arguments,
 {
     for (const MixAudioFileConfig &stem : stems) {
         arguments.push_back("-i");
-        arguments.push_back(stem.filePath);
+        arguments.push_back(PathArgument::of(stem.filePath));
     }
 }
 
@@ -62,13 +63,14 @@ AudioMixer::getAudioMixCommandForVideo(const std::string &videoPath,
                                        const std::vector<MixAudioFileConfig> &stems, double speed,
                                        const std::string &outputPath) const
 {
-    ArgumentList arguments = {"-i", videoPath};
+    ArgumentList arguments = {"-i", PathArgument::of(videoPath)};
     appendStemInputs(arguments, stems);
     arguments.push_back("-filter_complex");
     arguments.push_back(getFilterComplexForPitch(stems, 1) + ";" +
                         getFilterComplexForAudioSpeed(stems, speed, 1) + ";" +
                         getFilterComplexForVideoSpeed(speed));
-    arguments.insert(arguments.end(), {"-map", "[vout]", "-map", "[aout]", outputPath});
+    arguments.insert(arguments.end(),
+                     {"-map", "[vout]", "-map", "[aout]", PathArgument::of(outputPath)});
     return arguments;
 }
 
@@ -81,6 +83,6 @@ AudioMixer::getAudioMixCommandForAudio(const std::vector<MixAudioFileConfig> &st
     arguments.push_back("-filter_complex");
     arguments.push_back(getFilterComplexForPitch(stems, 0) + ";" +
                         getFilterComplexForAudioSpeed(stems, speed, 0));
-    arguments.insert(arguments.end(), {"-map", "[aout]", outputPath});
+    arguments.insert(arguments.end(), {"-map", "[aout]", PathArgument::of(outputPath)});
     return arguments;
 }

@@ -7,7 +7,8 @@
 
 // Builds the ffmpeg argument lists that mix separated stems into one track,
 // each stem with its own volume and pitch, all under one shared speed. It only
-// builds text: nothing is checked and no file is touched.
+// builds text: nothing is checked and no file is touched. A relative path is
+// written as "./path", so that no file name can pass for an option.
 class AudioMixer
 {
 public:

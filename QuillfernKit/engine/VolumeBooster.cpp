@@ -1,8 +1,7 @@
 #include "VolumeBooster.h"
 
 #include "ArgumentText.h"
-
-#include <utility>
+#include "PathArgument.h"
 
 VolumeBooster::ArgumentList VolumeBooster::getVolumeBoostCommand(std::string inputPath,
                                                                  std::string outputPath,
@@ -11,7 +10,8 @@ VolumeBooster::ArgumentList VolumeBooster::getVolumeBoostCommand(std::string inp
 {
     const std::string gain = "volume=" + ArgumentText::sixDecimals(volume);
     if (streamType == StreamType::VIDEO) {
-        return {"-i", std::move(inputPath), "-vcodec", "copy", "-af", gain, std::move(outputPath)};
+        return {"-i", PathArgument::of(inputPath), "-vcodec", "copy", "-af",
+                gain, PathArgument::of(outputPath)};
     }
-    return {"-i", std::move(inputPath), "-filter:a", gain, std::move(outputPath)};
+    return {"-i", PathArgument::of(inputPath), "-filter:a", gain, PathArgument::of(outputPath)};
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 // Builds the ffmpeg argument list that applies one gain to the audio of a file.
+// A relative path is written as "./path", so that no file name can pass for an
+// option.
 class VolumeBooster
 {
 public:

@@ -149,6 +149,23 @@ TEST(EngineRulesMix, BoostListsForVideoAndAudio)
               (ArgumentList{"-i", "/w/in.mp3", "-filter:a", "volume=0.000000", "/w/out.mp3"}));
 }
 
+TEST(EngineRulesMix, RelativePathsCannotPassForOptions)
+{
+    const std::vector<MixAudioFileConfig> stems = {stem("-y", 1.0, 0.0F),
+                                                   stem("http:x.mp3", 1.0, 0.0F)};
+    const ArgumentList video = AudioMixer().getAudioMixCommandForVideo("-i.mp4", stems, 1.0, "-o");
+    EXPECT_EQ(video[1], "./-i.mp4");
+    EXPECT_EQ(video[3], "./-y");
+    EXPECT_EQ(video[5], "./http:x.mp3");
+    EXPECT_EQ(video.back(), "./-o");
+    EXPECT_EQ(AudioMixer().getAudioMixCommandForAudio(stems, 1.0, "mix.mp3").back(), "./mix.mp3");
+    EXPECT_EQ(VolumeBooster().getVolumeBoostCommand("-in.mp4", "out.mp4", StreamType::VIDEO, 1.0),
+              (ArgumentList{"-i", "./-in.mp4", "-vcodec", "copy", "-af", "volume=1.000000",
+                            "./out.mp4"}));
+    EXPECT_EQ(VolumeBooster().getVolumeBoostCommand("", "/abs/out.mp3", StreamType::AUDIO, 1.0),
+              (ArgumentList{"-i", "", "-filter:a", "volume=1.000000", "/abs/out.mp3"}));
+}
+
 TEST(EngineRulesMix, NumbersIgnoreACommaDecimalLocale)
 {
     const CommaLocale comma;
