@@ -96,12 +96,11 @@ public:
         selectNone(list);
     }
 
+private:
     static bool inList(const std::vector<Entry> &list, int position)
     {
         return position >= 0 && index(position) < list.size();
     }
-
-private:
     static std::size_t index(int position) { return static_cast<std::size_t>(position); }
 
     static constexpr const char *kNone = "NONE";
