@@ -20,3 +20,7 @@ tarnwick_add_gtest(engine_rules_limits
 tarnwick_add_gtest(engine_rules_managers
     SOURCES EngineRulesRecords.h EngineRulesVideoManagerTest.cpp
     LIBS quillfern_engine)
+
+tarnwick_add_gtest(engine_rules_probed
+    SOURCES EngineRulesProbedRoadTest.cpp
+    LIBS quillfern_engine)
