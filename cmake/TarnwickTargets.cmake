@@ -25,5 +25,5 @@ function(tarnwick_add_gtest name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} tarnwick_testsupport ${main})
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
