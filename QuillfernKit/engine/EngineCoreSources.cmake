@@ -37,6 +37,7 @@ set(ENGINE_CORE_SOURCES
     EncodingLevelTranslator.cpp EncodingLevelTranslator.h
     EncodingProfile.h
     EncodingProfileTranslator.cpp EncodingProfileTranslator.h
+    EnginePropertyManager.cpp EnginePropertyManager.h
     FileInfoFetcher.cpp FileInfoFetcher.h
     FileInfoModel.cpp FileInfoModel.h
     FilePath.h
@@ -45,12 +46,14 @@ set(ENGINE_CORE_SOURCES
     FrameRate.h
     FrameRateTranslator.cpp FrameRateTranslator.h
     Merger.cpp Merger.h
+    NoiseReducerPropertyManager.cpp NoiseReducerPropertyManager.h
     NumberText.cpp NumberText.h
     PathArgument.cpp PathArgument.h
     PixelFormat.h
     PixelFormatTranslator.cpp PixelFormatTranslator.h
     ProbeDocument.cpp ProbeDocument.h
     ProbeFields.cpp ProbeFields.h
+    QuillfernPropertyManager.cpp QuillfernPropertyManager.h
     Resolution.h
     ResolutionHelper.cpp ResolutionHelper.h
     ResolutionModel.h

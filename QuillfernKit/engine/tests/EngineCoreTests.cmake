@@ -25,3 +25,10 @@ target_compile_definitions(engine_core_probe_tests PRIVATE
 tarnwick_add_gtest(engine_core_conversion_argument_tests
     SOURCES ConversionArgumentsTest.cpp
     LIBS quillfern_engine)
+
+tarnwick_add_gtest(engine_core_facade_tests
+    SOURCES FacadeTest.cpp FacadeGoldenTest.cpp FacadeMergeTest.cpp JobHosts.cpp JobHosts.h
+            ProbeFixtures.h
+    LIBS quillfern_engine)
+target_compile_definitions(engine_core_facade_tests PRIVATE
+    ENGINE_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")

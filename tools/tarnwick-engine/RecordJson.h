@@ -1,0 +1,22 @@
+#pragma once
+
+#include "AudioFileInfoModel.h"
+#include "AudioStreamInfoModel.h"
+#include "SubtitleInfoModel.h"
+#include "VideoFileInfoModel.h"
+
+#include <nlohmann/json.hpp>
+
+#include <vector>
+
+// The media-information records as JSON, member by member, codes as numbers.
+class RecordJson
+{
+public:
+    using Json = nlohmann::ordered_json;
+
+    static Json of(const AudioFileInfoModel &model);
+    static Json of(const VideoFileInfoModel &model);
+    static Json of(const std::vector<AudioStreamInfoModel> &streams);
+    static Json of(const std::vector<SubtitleInfoModel> &subtitles);
+};
