@@ -1,21 +1,14 @@
 #include "FacadeSteps.h"
 
+#include "FileInfoVerifier.h"
 #include "NoiseReducerPropertyManager.h"
 #include "QuillfernPropertyManager.h"
-#include "Transform.h"
 
-#include <algorithm>
-#include <array>
+#include <QString>
+
 #include <stdexcept>
-#include <string_view>
 
 namespace {
-
-// The video extensions the jobs accept; every other accepted file is audio.
-constexpr std::array<std::string_view, 30> kVideoExtensions = {
-    "mp4", "mov",  "avi", "mkv", "flv",  "wmv",   "mpeg", "webm", "3gp", "m4v",
-    "ts",  "m2ts", "mts", "vob", "ogv",  "h264",  "rm",   "rmvb", "mxf", "asf",
-    "dv",  "f4v",  "swf", "mpg", "mjpg", "mjpeg", "divx", "xvid", "vid", "ogm"};
 
 template <typename Facade>
 ArgumentList prepare(Facade &facade, const std::string &probeJson, const std::string &nilInfoLog,
@@ -63,14 +56,11 @@ FacadeSteps::Feature FacadeSteps::feature(const std::optional<std::string> &name
 
 bool FacadeSteps::isVideoPath(const std::string &path)
 {
-    const auto name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-    const auto dot = name.rfind('.');
-    if (dot == std::string::npos) {
-        return false;
+    const auto mode = QuillfernKit::FileInfoVerifier().processModeOf(QString::fromStdString(path));
+    if (!mode) {
+        throw std::runtime_error("the jobs take no file of this kind: " + path);
     }
-    const std::string extension = Transform::toLower(name.substr(dot + 1));
-    return std::find(kVideoExtensions.begin(), kVideoExtensions.end(), extension) !=
-           kVideoExtensions.end();
+    return *mode == QuillfernKit::ProcessMode::VIDEO;
 }
 
 ArgumentList FacadeSteps::conversion(Feature feature, const std::string &probeJson,

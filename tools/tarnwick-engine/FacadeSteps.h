@@ -16,7 +16,8 @@ public:
 
     // "separation" (also when absent) or "denoise"; throws otherwise.
     static Feature feature(const std::optional<std::string> &name);
-    // Whether the jobs treat a file with this name as a video.
+    // Whether the jobs treat a file with this name as a video; throws for a
+    // name they do not take at all.
     static bool isVideoPath(const std::string &path);
 
     static ArgumentList conversion(Feature feature, const std::string &probeJson,
