@@ -74,6 +74,8 @@ TEST(WaveformSampler, CountsFollowTheStrideLimit)
             EXPECT_EQ(WaveformSampler::readSamples(file.string(), 10000).size(), c.expected);
         }
     }
+    const auto empty = exactTone(media, 0, "empty.wav", {"-c:a", "pcm_s16le"});
+    EXPECT_TRUE(WaveformSampler::readSamples(empty.string(), 10000).empty());
 }
 
 TEST(WaveformSampler, PicksRawChannelZeroValuesAtTheStride)
