@@ -116,22 +116,23 @@ void NetworkClient::requestData(const QUrl &url, HttpMethod method,
 {
     QCoreApplication *app = QCoreApplication::instance();
     if (QThread::currentThread() == app->thread()) {
-        send(url, method, parameters, headers, std::move(completion));
+        *m_lastRequest = send(url, method, parameters, headers, std::move(completion));
         return;
     }
-    QMetaObject::invokeMethod(app, [this, url, method, parameters, headers, completion] {
-        send(url, method, parameters, headers, completion);
-    });
+    QMetaObject::invokeMethod(app,
+                              [last = m_lastRequest, url, method, parameters, headers, completion] {
+                                  *last = send(url, method, parameters, headers, completion);
+                              });
 }
 
-void NetworkClient::send(const QUrl &url, HttpMethod method,
-                         const std::optional<QJsonObject> &parameters, const HttpHeaders &headers,
-                         Completion<QByteArray> completion)
+QNetworkReply *NetworkClient::send(const QUrl &url, HttpMethod method,
+                                   const std::optional<QJsonObject> &parameters,
+                                   const HttpHeaders &headers, Completion<QByteArray> completion)
 {
     if (!URLConfig::allowsCredentials(url)) {
         QTimer::singleShot(0, QCoreApplication::instance(),
                            [completion] { completion(NetworkError::refusedAddress()); });
-        return;
+        return nullptr;
     }
     const bool inQuery = method == HttpMethod::GET;
     QNetworkRequest request =
@@ -144,11 +145,11 @@ void NetworkClient::send(const QUrl &url, HttpMethod method,
     QNetworkAccessManager &manager = sharedAccessManager();
     QNetworkReply *reply =
         inQuery ? manager.get(request) : manager.sendCustomRequest(request, verb(method), body);
-    m_lastRequest = reply;
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, completion] {
         reply->deleteLater();
         completion(resultOf(reply));
     });
+    return reply;
 }
 
 } // namespace QuillfernKit

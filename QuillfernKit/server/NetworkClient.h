@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -53,14 +54,19 @@ public:
 
     // The request most recently sent; a new one replaces it without
     // cancelling it.
-    QNetworkReply *lastRequest() const { return m_lastRequest; }
+    QNetworkReply *lastRequest() const { return *m_lastRequest; }
 
 private:
     static void handleFailure(const NetworkError &error);
-    void send(const QUrl &url, HttpMethod method, const std::optional<QJsonObject> &parameters,
-              const HttpHeaders &headers, Completion<QByteArray> completion);
+    // The reply, or nullptr when the address was refused.
+    static QNetworkReply *send(const QUrl &url, HttpMethod method,
+                               const std::optional<QJsonObject> &parameters,
+                               const HttpHeaders &headers, Completion<QByteArray> completion);
 
-    QPointer<QNetworkReply> m_lastRequest;
+    // Shared with a send hopping over from another thread, which may outlive
+    // this client.
+    std::shared_ptr<QPointer<QNetworkReply>> m_lastRequest =
+        std::make_shared<QPointer<QNetworkReply>>();
 };
 
 template <class T>

@@ -79,8 +79,7 @@ StandInServer::Handler providerLogin(StandInServer &server, const std::string &p
                                     {{"detail", "access_token and id_token are required."}});
             return;
         }
-        const std::string key = server.accounts().signIn(identityOf(provider, *idToken),
-                                                         textMember(body, "guest_auth_token"));
+        const std::string key = server.accounts().signIn(identityOf(provider, *idToken));
         StandInServer::sendJson(response, 200, {{"key", key}});
     };
 }

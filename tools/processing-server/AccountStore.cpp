@@ -33,16 +33,9 @@ std::string AccountStore::createGuest()
     return issueToken(id);
 }
 
-std::string AccountStore::signIn(const Account &identity,
-                                 const std::optional<std::string> &guestToken)
+std::string AccountStore::signIn(const Account &identity)
 {
     const std::lock_guard lock(m_mutex);
-    if (guestToken) {
-        const auto guest = m_tokens.find(*guestToken);
-        if (guest != m_tokens.end() && m_accounts[guest->second].provider == "guest") {
-            removeAccount(guest->second);
-        }
-    }
     for (auto &[id, account] : m_accounts) {
         if (account.provider == identity.provider && account.subject == identity.subject) {
             account.fullName = identity.fullName ? identity.fullName : account.fullName;

@@ -28,9 +28,9 @@ public:
     // A new guest account; returns its token.
     std::string createGuest();
     // The account of this provider user, made on first sign-in and updated
-    // with the names given; a guest token presented with the sign-in is
-    // folded into it. Returns a fresh token of the account.
-    std::string signIn(const Account &identity, const std::optional<std::string> &guestToken);
+    // with the names given. Returns a fresh token of the account; the guest
+    // account the user had stays usable.
+    std::string signIn(const Account &identity);
     std::optional<Account> accountForToken(const std::string &token) const;
     // Removes the token's account and every token of it.
     bool remove(const std::string &token);

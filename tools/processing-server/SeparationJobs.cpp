@@ -111,8 +111,9 @@ void SeparationJobs::makeStems(std::int64_t id, std::filesystem::path folder)
     };
     // The centre of the stereo image is what both channels share; the sides
     // are what tells them apart.
-    const bool made = stem("pan=mono|c0=0.5*c0+0.5*c1", "vocal.mp3") &&
-                      stem("pan=mono|c0=0.5*c0-0.5*c1", "instrument.mp3");
+    const bool made =
+        stem("aformat=channel_layouts=stereo,pan=mono|c0=0.5*c0+0.5*c1", "vocal.mp3") &&
+        stem("aformat=channel_layouts=stereo,pan=mono|c0=0.5*c0-0.5*c1", "instrument.mp3");
     const std::lock_guard lock(m_mutex);
     Job &job = m_jobs[id];
     job.ready = made;

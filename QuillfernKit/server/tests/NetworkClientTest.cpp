@@ -10,10 +10,13 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTest>
+#include <QThread>
 
 #include <TestEnvironment.h>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -100,6 +103,28 @@ TEST(NetworkClientTest, AStatusOutside2xxFailsWithoutDecodingAndIsReported)
     EXPECT_EQ(out.lines(),
               QStringList{"NetworkClient Error: Response status code was unacceptable: 401."});
     EXPECT_TRUE(sink.head().contains("\r\nApp-End-Secret: s3cr3t\r\nCookie: \r\n"));
+}
+
+TEST(NetworkClientTest, ARequestFromAnotherThreadIsSentAndCompletedOnTheMainThread)
+{
+    HttpSink sink(HttpSink::Keep::Everything);
+    sink.setReply(200, R"({"key":"k"})");
+    NetworkClient client;
+    Outcome<LoginResponse> outcome;
+    bool onMainThread = false;
+    auto completion = outcome.completion();
+    std::thread worker([&] {
+        client.request<LoginResponse>(sinkUrl(sink, "/accounts/v1/login/guest/"), HttpMethod::POST,
+                                      std::nullopt, [&](NetworkResult<LoginResponse> result) {
+                                          onMainThread = QThread::currentThread() ==
+                                                         QCoreApplication::instance()->thread();
+                                          completion(std::move(result));
+                                      });
+    });
+    worker.join();
+    ASSERT_TRUE(outcome.wait());
+    EXPECT_TRUE(onMainThread);
+    EXPECT_TRUE(outcome.result->isSuccess());
 }
 
 TEST(NetworkClientTest, FaultsEndAsFailuresAndEachRequestDeliversItsOwnResult)

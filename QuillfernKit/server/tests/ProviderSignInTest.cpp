@@ -231,7 +231,7 @@ TEST_F(ProviderSignInTest, AppleCancellationAndUnreadableCredentials)
     EXPECT_EQ(delegate.successes, 1);
 }
 
-TEST_F(ProviderSignInTest, CancellationIsRecognisedOnlyForTheProvidersCodes)
+TEST(SignInCancellationTest, IsRecognisedOnlyForTheProvidersCodes)
 {
     const struct
     {

@@ -4,6 +4,8 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <QNetworkInterface>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -111,7 +113,7 @@ TEST_F(StandInServerTest, ProfileAndDeletionNeedAValidToken)
     EXPECT_EQ(http.Get("/accounts/v2/user/profile/", tokenHeader(token))->status, 401);
 }
 
-TEST_F(StandInServerTest, ProviderLoginReadsTheIdTokenClaimsAndFoldsTheGuestIn)
+TEST_F(StandInServerTest, ProviderLoginReadsTheIdTokenClaims)
 {
     auto http = connect();
     const std::string guest = guestToken(http);
@@ -128,7 +130,13 @@ TEST_F(StandInServerTest, ProviderLoginReadsTheIdTokenClaimsAndFoldsTheGuestIn)
         json::parse(http.Get("/accounts/v2/user/profile/", tokenHeader(key))->body);
     EXPECT_EQ(profile.at("email"), "ada@example.org");
     EXPECT_EQ(profile.at("full_name"), "Ada");
-    EXPECT_EQ(http.Get("/accounts/v2/user/profile/", tokenHeader(guest))->status, 401);
+    EXPECT_EQ(http.Get("/accounts/v2/user/profile/", tokenHeader(guest))->status, 200);
+    const auto again = http.Post("/accounts/v1/login/google/", request.dump(), "application/json");
+    const std::string secondKey = json::parse(again->body).at("key").get<std::string>();
+    EXPECT_NE(secondKey, key);
+    EXPECT_EQ(
+        json::parse(http.Get("/accounts/v2/user/profile/", tokenHeader(secondKey))->body).at("id"),
+        profile.at("id"));
     EXPECT_EQ(http.Post("/accounts/v1/login/apple/", R"({"access_token":""})", "application/json")
                   ->status,
               400);
@@ -154,6 +162,29 @@ TEST_F(StandInServerTest, FaultsChangeBetweenRequestsAndExpire)
     EXPECT_FALSE(http.Get("/accounts/v2/user/profile/"));
     server.clearFaults();
     EXPECT_EQ(http.Get("/accounts/v2/user/profile/")->status, 401);
+}
+
+TEST(StandInServerStartTest, TheControlEndpointAnswersLoopbackPeersOnly)
+{
+    QString outside;
+    for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
+        if (!address.isLoopback() && address.protocol() == QAbstractSocket::IPv4Protocol) {
+            outside = address.toString();
+        }
+    }
+    if (outside.isEmpty()) {
+        GTEST_SKIP() << "this machine has no address besides loopback";
+    }
+    ProcessingServerProcess server({"--host", "0.0.0.0"});
+    server.start();
+    httplib::Client remote(outside.toStdString(), server.port());
+    const auto refused = remote.Get("/__control/requests");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 403);
+    EXPECT_EQ(remote.Delete("/__control/faults")->status, 403);
+    EXPECT_EQ(remote.Post("/accounts/v1/login/guest/", secretHeader(), "", "text/plain")->status,
+              200);
+    EXPECT_EQ(server.requestsTo("guest-login").size(), 1);
 }
 
 TEST(StandInServerStartTest, FaultsGivenOnTheCommandLineApplyFromTheStart)
