@@ -1,5 +1,7 @@
 #include "FakeSignInProvider.h"
 
+#include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -80,7 +82,16 @@ struct FakeSignInProvider::State
     QMap<QString, QString> challenges;
     int issuedCodes = 0;
 
+    std::atomic<bool> listenReturned = false;
+
     QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
+
+    void waitUntilListening() const
+    {
+        while (!server.is_running() && !listenReturned) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
 
     QString idToken() const
     {
@@ -271,11 +282,18 @@ FakeSignInProvider::FakeSignInProvider() : m_state(std::make_unique<State>())
     if (state.port <= 0) {
         throw std::runtime_error("the fake sign-in service cannot listen on 127.0.0.1");
     }
-    state.thread = std::thread([&state] { state.server.listen_after_bind(); });
+    state.thread = std::thread([&state] {
+        state.server.listen_after_bind();
+        state.listenReturned = true;
+    });
+    state.waitUntilListening();
 }
 
 FakeSignInProvider::~FakeSignInProvider()
 {
+    // stop() only ends a server that is already listening; one stopped
+    // earlier would listen for ever.
+    m_state->waitUntilListening();
     m_state->server.stop();
     m_state->thread.join();
 }
