@@ -1,7 +1,8 @@
 // Every text the translators write into an ffmpeg argument list is accepted by
 // ffmpeg: each one goes through a short real encode with the encoder it
-// belongs to. Placeholders that are never written ("auto", "ORIGINAL", the
-// empty text, "copy", "original", "No Flip", "0 Degree") are not run.
+// belongs to ("copy" with a stream copy). Placeholders that are never written
+// ("auto", "ORIGINAL", the empty text, "original", "No Flip", "0 Degree") are
+// not run.
 #include "AudioChannelTranslator.h"
 #include "AudioCodecTranslator.h"
 #include "AudioCompressionTranslator.h"
@@ -65,7 +66,7 @@ template <typename Code> std::vector<Code> codes(int first, int last)
 void addAudioChecks(std::vector<EncodeCheck> &checks)
 {
     const AudioCodecTranslator codecs;
-    for (auto code : codes<AudioCodecType>(703, 716)) {
+    for (auto code : codes<AudioCodecType>(702, 716)) {
         if (code == AudioCodecType::MP3) {
             continue; // never produced
         }
@@ -173,7 +174,7 @@ void addProfileAndLevelChecks(std::vector<EncodeCheck> &checks)
 void addPictureChecks(std::vector<EncodeCheck> &checks)
 {
     const VideoCodecTranslator codecs;
-    for (auto code : codes<VideoCodecType>(153, 167)) {
+    for (auto code : codes<VideoCodecType>(152, 167)) {
         std::vector<std::string> options{"-c:v", codecs.enumToString(code)};
         if (code == VideoCodecType::MJPEG) {
             options.insert(options.end(), {"-pix_fmt", "yuvj420p"});
