@@ -36,7 +36,7 @@ public:
     // MOV container for the merge.
     virtual void useMovOutput() = 0;
     // Whether a probed video stands behind the merge list.
-    virtual bool hasVideo() const = 0;
+    virtual bool hasVideo() = 0;
     virtual ArgumentList getAudioVideoMergeCommand() = 0;
 };
 
