@@ -3,7 +3,9 @@
 #include "NumberText.h"
 #include "ProbeFields.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -15,18 +17,8 @@ constexpr int kWidthWhenAbsent = 1080;
 constexpr int kHeightWhenAbsent = 1920;
 constexpr float kFrameRateWhenAbsent = 30.0f;
 constexpr int kBitrateWhenAbsent = 5000;
-
-std::optional<int> pixels(const ProbeDocument::Json *stream, const std::string &key)
-{
-    if (!stream) {
-        return std::nullopt;
-    }
-    const auto member = stream->find(key);
-    if (member == stream->end() || !member->is_number_integer()) {
-        return std::nullopt;
-    }
-    return member->get<int>();
-}
+// Far beyond any real log; keeps the millisecond sum inside 64 bits.
+constexpr long long kLongestHours = 1000000;
 
 bool fitsInt(const ProbeDocument::Json &number)
 {
@@ -38,21 +30,55 @@ bool fitsInt(const ProbeDocument::Json &number)
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
+// A whole number of pixels; nothing when absent, a failure when it does not fit.
+struct Pixels
+{
+    std::optional<int> value;
+    bool failed = false;
+};
+
+Pixels pixels(const ProbeDocument::Json *stream, const std::string &key)
+{
+    if (!stream) {
+        return {};
+    }
+    const auto member = stream->find(key);
+    if (member == stream->end() || !member->is_number_integer()) {
+        return {};
+    }
+    if (!fitsInt(*member)) {
+        return {std::nullopt, true};
+    }
+    return {member->get<int>(), false};
+}
+
+// Leading decimal digits of a text; nothing when there are none or too many.
+std::optional<long long> digits(std::string_view &text)
+{
+    long long value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr == text.data() || text.front() == '-') {
+        return std::nullopt;
+    }
+    text.remove_prefix(static_cast<std::size_t>(result.ptr - text.data()));
+    return value;
+}
+
 // Reads "H:M:S.F" at the start of a text into milliseconds.
 std::optional<double> clockMilliseconds(std::string_view text)
 {
     long long parts[3] = {0, 0, 0};
     for (int index = 0; index < 3; ++index) {
-        std::size_t digits = 0;
-        while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) {
-            ++digits;
-        }
+        const auto part = digits(text);
         const char separator = index < 2 ? ':' : '.';
-        if (digits == 0 || digits >= text.size() || text[digits] != separator) {
+        if (!part || text.empty() || text.front() != separator) {
             return std::nullopt;
         }
-        parts[index] = std::stoll(std::string(text.substr(0, digits)));
-        text.remove_prefix(digits + 1);
+        parts[index] = *part;
+        text.remove_prefix(1);
+    }
+    if (parts[0] > kLongestHours) {
+        return std::nullopt;
     }
     std::size_t fractionDigits = 0;
     while (fractionDigits < text.size() &&
@@ -256,9 +282,13 @@ VideoCodecType VideoInfoParser::codec(const ProbeDocument &report) const
 ResolutionModel VideoInfoParser::resolution(const ProbeDocument &report) const
 {
     const auto *stream = report.firstStream("video");
-    const auto width = pixels(stream, "width");
-    const auto height = pixels(stream, "height");
-    return ResolutionModel(width.value_or(kWidthWhenAbsent), height.value_or(kHeightWhenAbsent));
+    const Pixels width = pixels(stream, "width");
+    const Pixels height = pixels(stream, "height");
+    if (width.failed || height.failed) {
+        return ResolutionModel(kWidthWhenAbsent, kHeightWhenAbsent);
+    }
+    return ResolutionModel(width.value.value_or(kWidthWhenAbsent),
+                           height.value.value_or(kHeightWhenAbsent));
 }
 
 float VideoInfoParser::frameRate(const ProbeDocument &report) const

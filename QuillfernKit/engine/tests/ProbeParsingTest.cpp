@@ -208,6 +208,9 @@ TEST(ProbeParsing, VideoFieldRules)
     ResolutionModel size = parser.getOriginalResolution(stream(", \"height\": 720"));
     EXPECT_EQ(size.getWidth(), 1080);
     EXPECT_EQ(size.getHeight(), 720);
+    size = parser.getOriginalResolution(stream(", \"width\": 99999999999, \"height\": 720"));
+    EXPECT_EQ(size.getWidth(), 1080);
+    EXPECT_EQ(size.getHeight(), 1920);
     size = parser.getOriginalResolution(stream(""));
     EXPECT_EQ(size.getWidth(), 1080);
     EXPECT_EQ(size.getHeight(), 1920);
@@ -277,6 +280,9 @@ TEST(ProbeParsing, DurationFallsBackToTheNullRunLog)
     EXPECT_DOUBLE_EQ(parser.getVideoDurationFromNillInfoMessage("time=00:00:02.00 x time=N/A"),
                      2000.0);
     EXPECT_DOUBLE_EQ(parser.getVideoDurationFromNillInfoMessage("time=N/A"), 0.0);
+    EXPECT_DOUBLE_EQ(
+        parser.getVideoDurationFromNillInfoMessage("time=99999999999999999999999:00:00.00"), 0.0);
+    EXPECT_DOUBLE_EQ(parser.getVideoDurationFromNillInfoMessage("time=-00:00:01.00"), 0.0);
 
     // A real null run of an audio-only WebM, whose report has no stream duration.
     EXPECT_NEAR(parser.getVideoDurationFromNillInfoMessage(ProbeFixtures::log("webm")), 2000.0,
