@@ -114,25 +114,26 @@ void NetworkClient::requestData(const QUrl &url, HttpMethod method,
                                 const std::optional<QJsonObject> &parameters,
                                 Completion<QByteArray> completion, const HttpHeaders &headers)
 {
-    QCoreApplication *app = QCoreApplication::instance();
-    if (QThread::currentThread() == app->thread()) {
-        *m_lastRequest = send(url, method, parameters, headers, std::move(completion));
+    if (QThread::currentThread() == m_context->thread()) {
+        send(url, method, parameters, headers, std::move(completion));
         return;
     }
-    QMetaObject::invokeMethod(app,
-                              [last = m_lastRequest, url, method, parameters, headers, completion] {
-                                  *last = send(url, method, parameters, headers, completion);
+    // Runs on the main thread, and not at all once the client is gone.
+    QMetaObject::invokeMethod(m_context.get(),
+                              [this, url, method, parameters, headers, completion] {
+                                  send(url, method, parameters, headers, completion);
                               });
 }
 
-QNetworkReply *NetworkClient::send(const QUrl &url, HttpMethod method,
-                                   const std::optional<QJsonObject> &parameters,
-                                   const HttpHeaders &headers, Completion<QByteArray> completion)
+void NetworkClient::send(const QUrl &url, HttpMethod method,
+                         const std::optional<QJsonObject> &parameters, const HttpHeaders &headers,
+                         Completion<QByteArray> completion)
 {
     if (!URLConfig::allowsCredentials(url)) {
-        QTimer::singleShot(0, QCoreApplication::instance(),
+        m_lastRequest = nullptr;
+        QTimer::singleShot(0, m_context.get(),
                            [completion] { completion(NetworkError::refusedAddress()); });
-        return nullptr;
+        return;
     }
     const bool inQuery = method == HttpMethod::GET;
     QNetworkRequest request =
@@ -145,11 +146,10 @@ QNetworkReply *NetworkClient::send(const QUrl &url, HttpMethod method,
     QNetworkAccessManager &manager = sharedAccessManager();
     QNetworkReply *reply =
         inQuery ? manager.get(request) : manager.sendCustomRequest(request, verb(method), body);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, completion] {
-        reply->deleteLater();
-        completion(resultOf(reply));
-    });
-    return reply;
+    m_lastRequest = reply;
+    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    QObject::connect(reply, &QNetworkReply::finished, m_context.get(),
+                     [reply, completion] { completion(resultOf(reply)); });
 }
 
 } // namespace QuillfernKit

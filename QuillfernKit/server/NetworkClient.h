@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QObject>
 #include <QPair>
 #include <QPointer>
 #include <QUrl>
@@ -29,8 +30,10 @@ using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 // QNetworkAccessManager (main thread). GET parameters go into the query,
 // other methods send them as a JSON body. A status outside 200 to 299 is a
 // failure whose body is not decoded. Completions run on the main thread,
-// exactly once per sent request. Requests to an address that would expose
-// credentials (not https, not loopback) fail without being sent.
+// exactly once per sent request, unless the client is destroyed first: its
+// pending completions are then dropped. Requests to an address that would
+// expose credentials (not https, not loopback) fail without being sent.
+// Create and destroy a client on the main thread; requests may start on any.
 class NetworkClient
 {
 public:
@@ -54,19 +57,17 @@ public:
 
     // The request most recently sent; a new one replaces it without
     // cancelling it.
-    QNetworkReply *lastRequest() const { return *m_lastRequest; }
+    QNetworkReply *lastRequest() const { return m_lastRequest; }
 
 private:
     static void handleFailure(const NetworkError &error);
-    // The reply, or nullptr when the address was refused.
-    static QNetworkReply *send(const QUrl &url, HttpMethod method,
-                               const std::optional<QJsonObject> &parameters,
-                               const HttpHeaders &headers, Completion<QByteArray> completion);
+    void send(const QUrl &url, HttpMethod method, const std::optional<QJsonObject> &parameters,
+              const HttpHeaders &headers, Completion<QByteArray> completion);
 
-    // Shared with a send hopping over from another thread, which may outlive
-    // this client.
-    std::shared_ptr<QPointer<QNetworkReply>> m_lastRequest =
-        std::make_shared<QPointer<QNetworkReply>>();
+    // Context of every completion: gone with the client, and the
+    // completions with it.
+    std::unique_ptr<QObject> m_context = std::make_unique<QObject>();
+    QPointer<QNetworkReply> m_lastRequest;
 };
 
 template <class T>

@@ -125,7 +125,10 @@ void SignInManager::guestLoginFailed(std::uint8_t retriesLeft, const NetworkErro
 
 void SignInManager::signInWithGoogle()
 {
-    m_google->signIn([this](const GoogleSignInProvider::Outcome &outcome) {
+    m_google->signIn([this, alive = QPointer(this)](const GoogleSignInProvider::Outcome &outcome) {
+        if (!alive) {
+            return;
+        }
         if (const auto *error = std::get_if<SignInProviderError>(&outcome)) {
             fallback(SignInError::fromProvider(*error));
             return;
@@ -145,8 +148,10 @@ void SignInManager::signInWithGoogle()
 
 void SignInManager::signInWithApple()
 {
-    m_apple->signIn([this](const AppleSignInProvider::Outcome &outcome) {
-        if (const auto *error = std::get_if<SignInProviderError>(&outcome)) {
+    m_apple->signIn([this, alive = QPointer(this)](const AppleSignInProvider::Outcome &outcome) {
+        if (!alive) {
+            return;
+        } else if (const auto *error = std::get_if<SignInProviderError>(&outcome)) {
             handleSignInError(SignInError::fromProvider(*error));
         } else {
             handleSuccessfulAppleSignIn(std::get<AppleSignInResult>(outcome));

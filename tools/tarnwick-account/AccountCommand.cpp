@@ -169,16 +169,14 @@ void AccountCommand::profile()
     if (!requireToken()) {
         return;
     }
-    auto *profiles = new UserProfileManager;
-    profiles->fetchProfile(*UserDefaultsManager::authorizationToken(),
-                           [this, profiles](const NetworkResult<ProfileModel> &result) {
-                               delete profiles;
-                               if (!result.isSuccess()) {
-                                   Q_EMIT finished(1);
-                                   return;
-                               }
-                               show();
-                           });
+    m_profiles.fetchProfile(*UserDefaultsManager::authorizationToken(),
+                            [this](const NetworkResult<ProfileModel> &result) {
+                                if (result.isSuccess()) {
+                                    show();
+                                } else {
+                                    Q_EMIT finished(1);
+                                }
+                            });
 }
 
 void AccountCommand::deleteAccount()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SignInDelegate.h"
+#include "UserProfileManager.h"
 
 #include <QObject>
 #include <QString>
@@ -44,6 +45,7 @@ private:
     bool requireToken();
 
     QuillfernKit::SignInManager *m_manager = nullptr;
+    QuillfernKit::UserProfileManager m_profiles;
 };
 
 } // namespace TarnwickTools

@@ -99,7 +99,8 @@ TEST_F(AccountStateTest, AProfileOfAnotherTokenIsNotStored)
     UserDefaultsManager::setAuthorizationToken("another-token");
     UserProfileManager::storeProfile(ProfileModel{99, {}, {}});
     int calls = 0;
-    UserProfileManager().fetchProfile(token, [&calls](const auto &) { ++calls; });
+    UserProfileManager manager;
+    manager.fetchProfile(token, [&calls](const auto &) { ++calls; });
     ASSERT_TRUE(waitUntil([&calls] { return calls == 1; }));
     EXPECT_EQ(UserDefaultsManager::userID(), 99);
 }

@@ -156,6 +156,22 @@ TEST(NetworkClientTest, FaultsEndAsFailuresAndEachRequestDeliversItsOwnResult)
     }
 }
 
+TEST(NetworkClientTest, ADestroyedClientDropsItsPendingCompletions)
+{
+    ProcessingServerProcess server;
+    server.start();
+    server.setFault("profile", {0, false, 300, false, 1});
+    Outcome<ProfileModel> outcome;
+    {
+        NetworkClient client;
+        client.request<ProfileModel>(server.baseUrl().resolved(QUrl("/accounts/v2/user/profile/")),
+                                     HttpMethod::GET, std::nullopt, outcome.completion());
+    }
+    QTest::qWait(600);
+    EXPECT_EQ(outcome.calls, 0);
+    EXPECT_EQ(server.requestsTo("profile").size(), 1);
+}
+
 TEST(NetworkClientTest, CredentialsAreNeverSentInTheClearToARemoteHost)
 {
     StdoutCapture out;
