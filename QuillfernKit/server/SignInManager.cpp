@@ -106,7 +106,7 @@ void SignInManager::attemptGuestLogin(std::uint8_t retriesLeft)
 void SignInManager::guestLoginFailed(std::uint8_t retriesLeft, const NetworkError &error)
 {
     ConsoleLog::line(QStringLiteral("Attempt %1: Failed with error %2")
-                         .arg(retriesLeft)
+                         .arg(static_cast<int>(retriesLeft))
                          .arg(error.localizedDescription));
     if (retriesLeft == 0) {
         ConsoleLog::line(
