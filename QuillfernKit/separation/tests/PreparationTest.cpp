@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 
 using namespace QuillfernKit;
 using namespace SeparationTest;
@@ -257,6 +258,103 @@ TEST_F(SeparationPreparation, CancelInEveryPreparationStepStopsForGood)
         EXPECT_EQ(job->lastFailedState()->kind(), row.cancelIn);
     }
     EXPECT_EQ(m_server.requestCount("separation-upload"), 0);
+}
+
+TEST_F(SeparationPreparation, CancelRightAfterTheStartStopsTheProbe)
+{
+    auto job = makeJob();
+    job->startSeparating(file(m_media.wavTone("song.wav", {440.0, 60.0, 44100, 2})));
+    job->cancelSeparating();
+    ASSERT_TRUE(waitForState(Case::CANCELED, 1000));
+    TarnwickTest::processEventsFor(1500);
+    // Nothing was published yet when the cancel came, so there is no step to resume.
+    EXPECT_EQ(m_recorder.states(), (std::vector<std::string>{"CANCELED"}));
+    EXPECT_EQ(m_recorder.count("failed"), 1);
+    EXPECT_EQ(m_recorder.count("progress"), 0);
+    EXPECT_FALSE(job->canRetryLastFailedState());
+    const auto steps = m_recorder.eventsOf("step");
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back().state.kind(), Case::FETCHING_INFO);
+    EXPECT_EQ(steps.back().status, AnalyticsHelper::State::CANCELLED);
+    EXPECT_EQ(m_server.requestCount("separation-upload"), 0);
+}
+
+namespace {
+
+// The real runner, except that runs writing to a chosen file fail as on a
+// full disk.
+class FullDiskRunner : public FFmpegWorkerProtocol
+{
+public:
+    FullDiskRunner(FFmpegWorkerProtocol &runner, std::string fullFile)
+        : m_runner(runner), m_fullFile(std::move(fullFile))
+    {
+    }
+    void executeFFmpeg(const ArgumentList &arguments, Completion completion) override
+    {
+        const bool full = std::any_of(arguments.begin(), arguments.end(), [&](const auto &a) {
+            return a.find(m_fullFile) != std::string::npos;
+        });
+        if (!full) {
+            m_runner.executeFFmpeg(arguments, std::move(completion));
+            return;
+        }
+        QTimer::singleShot(10, [completion] {
+            completion(false, "av_interleaved_write_frame(): No space left on device\n");
+        });
+    }
+    void executeFFprobe(const ArgumentList &arguments, Completion completion) override
+    {
+        m_runner.executeFFprobe(arguments, std::move(completion));
+    }
+    double getProgress() const override { return m_runner.getProgress(); }
+    void cancel() override { m_runner.cancel(); }
+
+private:
+    FFmpegWorkerProtocol &m_runner;
+    std::string m_fullFile;
+};
+
+} // namespace
+
+TEST_F(SeparationPreparation, FullDiskFailsAsLowStorage)
+{
+    const QString video = file(m_media.mp4WithSound("clip.mp4", 2.0));
+    FullDiskRunner runner(m_runner, "temp_video.mov");
+    QuillfernViewModel job(&m_recorder, &runner,
+                           std::make_unique<QuillfernKit::QuillfernPropertyManager>(nullptr),
+                           m_server.token());
+    job.setStatusCheckDelayMs(50);
+    job.startSeparating(video);
+    ASSERT_TRUE(waitForEnd());
+    ASSERT_EQ(m_recorder.count("complete"), 1);
+    m_recorder.clear();
+    int calls = 0;
+    std::optional<ErrorType> error;
+    job.mergeAudioAndVideo(
+        video, video, [&](const std::optional<QString> &output, const std::optional<ErrorType> &e) {
+            ++calls;
+            error = e;
+            EXPECT_FALSE(output);
+        });
+    ASSERT_TRUE(TarnwickTest::waitUntil([&] { return calls > 0; }, 5000));
+    TarnwickTest::processEventsFor(300);
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), ErrorType::Case::lowStorage);
+    EXPECT_EQ(m_recorder.lastFailure()->error->kind(), ErrorType::Case::lowStorage);
+
+    // A conversion on a full disk: low storage, not "Unable to convert the file".
+    m_recorder.clear();
+    FullDiskRunner convertRunner(m_runner, "converted_audio.mp3");
+    QuillfernViewModel audioJob(&m_recorder, &convertRunner,
+                                std::make_unique<QuillfernKit::QuillfernPropertyManager>(nullptr),
+                                m_server.token());
+    audioJob.startSeparating(file(m_media.wavTone("song.wav")));
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(m_recorder.count("failed"), 1);
+    EXPECT_EQ(m_recorder.lastFailure()->state.kind(), Case::CONVERTING);
+    EXPECT_EQ(m_recorder.lastFailure()->error->kind(), ErrorType::Case::lowStorage);
 }
 
 TEST_F(SeparationPreparation, MergeCompletesOnceInEveryOutcome)
