@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Account.h"
+
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -8,15 +10,6 @@
 #include <string>
 
 namespace ProcessingServer {
-
-struct Account
-{
-    std::int64_t id = 0;
-    std::string provider; // "guest", "google" or "apple"
-    std::string subject;  // the provider's user id; empty for guests
-    std::optional<std::string> fullName;
-    std::optional<std::string> email;
-};
 
 // The server's accounts and their tokens, in memory for the life of the
 // process. Thread-safe.
