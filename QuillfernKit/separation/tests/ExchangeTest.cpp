@@ -295,6 +295,8 @@ TEST_F(SeparationExchange, EveryFailureGivesItsErrorAndScreenTexts)
                  QJsonArray{QJsonObject{
                      {"status", 201}, {"patch", QJsonObject{{"tarnwick_infos", QJsonArray()}}}}}}}),
          ErrorType::Case::dataNotFound, "Data not found", failed, generic, Case::UPLOADING},
+        {"upload connection dropped", fault("separation-upload", Fault{0, false, 0, true, 1}),
+         ErrorType::Case::dataNotFound, "Data not found", failed, generic, Case::UPLOADING},
         {"upload refused token", [](SeparationStandIn &) {}, ErrorType::Case::anyError, "", failed,
          "", Case::UPLOADING},
         {"status 404", queue(rawReply("statusReplies", 404, R"({"detail": "gone"})")),
