@@ -1,10 +1,17 @@
 #include "AccountTestEnvironment.h"
+#include "HttpSink.h"
 #include "ManualRetryTimer.h"
 #include "QtRetryTimer.h"
 #include "RecordingDelegate.h"
+#include "ServerSettings.h"
 #include "SignInManager.h"
 #include "StdoutCapture.h"
 #include "UserDefaultsManager.h"
+#include "UserProfileManager.h"
+
+#include <SecretStore.h>
+
+#include <QTest>
 
 #include <QElapsedTimer>
 
@@ -47,6 +54,38 @@ TEST_F(GuestLoginTest, SendsTheClientSecretAndStoresTheTokenAndProfile)
     EXPECT_FALSE(UserDefaultsManager::getUserSignInInfo());
     EXPECT_EQ(delegate.calls(), 0);
     EXPECT_TRUE(timer->delays().isEmpty());
+}
+
+TEST(GuestLoginHeadersTest, TheLoginAndTheProfileCarryExactlyTheirHeaders)
+{
+    TarnwickPlatform::SecretStore::shared().load();
+    HttpSink sink(HttpSink::Keep::Everything);
+    sink.setReply(200, R"({"key":"guest-key-1","id":5})");
+    qputenv(ServerSettings::baseURLVariable,
+            QStringLiteral("http://127.0.0.1:%1").arg(sink.port()).toUtf8());
+    UserProfileManager::clearStoredUserData();
+    {
+        SignInManager manager({nullptr, nullptr, std::make_shared<ManualRetryTimer>()});
+        manager.createGuestAccount(5);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !SignInManager::isGuestLoginRunning(); }, 10000));
+    }
+    qunsetenv(ServerSettings::baseURLVariable);
+    ASSERT_EQ(sink.heads().size(), 2);
+    const QByteArray login = sink.heads().at(0);
+    EXPECT_TRUE(login.startsWith("POST /accounts/v1/login/guest/ HTTP/1.1\r\n"));
+    EXPECT_TRUE(
+        login.contains("\r\nApp-End-Secret: " + ProcessingServerProcess::clientSecret().toUtf8() +
+                       "\r\nCookie: \r\n"))
+        << login.data();
+    EXPECT_FALSE(login.contains("Authorization"));
+    EXPECT_FALSE(login.contains("Content-Type"));
+    const QByteArray profile = sink.heads().at(1);
+    EXPECT_TRUE(profile.startsWith("GET /accounts/v2/user/profile/ HTTP/1.1\r\n"));
+    EXPECT_TRUE(profile.contains("\r\nAuthorization: Token guest-key-1\r\nCookie: \r\n"))
+        << profile.data();
+    EXPECT_FALSE(profile.contains("App-End-Secret"));
+    EXPECT_EQ(UserDefaultsManager::authorizationToken(), "guest-key-1");
+    EXPECT_EQ(UserDefaultsManager::userID(), 5);
 }
 
 TEST_F(GuestLoginTest, RetriesOneSecondApartWithinItsBudget)

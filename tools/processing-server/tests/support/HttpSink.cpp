@@ -69,6 +69,7 @@ void HttpSink::answer(QTcpSocket *socket)
 {
     m_expected = -1;
     ++m_requests;
+    m_heads.append(m_head);
     socket->write("HTTP/1.1 " + QByteArray::number(m_replyStatus) +
                   " Sink\r\nContent-Type: application/json\r\nContent-Length: " +
                   QByteArray::number(m_replyBody.size()) + "\r\n\r\n" + m_replyBody);

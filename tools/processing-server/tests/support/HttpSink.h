@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QTcpServer>
 
@@ -21,9 +22,11 @@ public:
     explicit HttpSink(Keep keep, QObject *parent = nullptr);
 
     quint16 port() const { return m_server.serverPort(); }
-    // Head and body of the last complete request (Keep::Everything).
+    // Head and body of the last complete request (Keep::Everything), and
+    // the heads of all of them in order.
     const QByteArray &head() const { return m_head; }
     const QByteArray &body() const { return m_body; }
+    const QList<QByteArray> &heads() const { return m_heads; }
     qint64 bodyBytes() const { return m_bodyBytes; }
     int requestCount() const { return m_requests; }
     void setReply(int status, const QByteArray &body);
@@ -40,6 +43,7 @@ private:
     QTcpServer m_server;
     QByteArray m_pending;
     QByteArray m_head;
+    QList<QByteArray> m_heads;
     QByteArray m_body;
     qint64 m_expected = -1;
     qint64 m_bodyBytes = 0;
