@@ -80,24 +80,35 @@ void StemDownload::finish()
     QNetworkReply *reply = m_reply;
     m_reply = nullptr;
     reply->deleteLater();
-    if (reply->bytesAvailable() > 0) {
-        const QByteArray rest = reply->readAll();
-        if (m_writeError.isEmpty() && m_file.write(rest) != rest.size()) {
-            m_writeError = QStringLiteral("Cannot write the stem: ") + m_file.errorString();
-        }
+    receiveRest(reply);
+    complete(failureOf(reply));
+}
+
+void StemDownload::receiveRest(QNetworkReply *reply)
+{
+    const QByteArray rest = reply->readAll();
+    if (m_writeError.isEmpty() && m_file.write(rest) != rest.size()) {
+        m_writeError = QStringLiteral("Cannot write the stem: ") + m_file.errorString();
+    }
+}
+
+QString StemDownload::failureOf(QNetworkReply *reply)
+{
+    if (!m_writeError.isEmpty()) {
+        return m_writeError;
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!m_writeError.isEmpty()) {
-        complete(m_writeError);
-    } else if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
-        complete(NetworkError::status(status.toInt()).localizedDescription);
-    } else if (reply->error() != QNetworkReply::NoError) {
-        complete(reply->errorString());
-    } else if (!m_file.flush() || (m_file.close(), !m_file.rename(m_destination))) {
-        complete(QStringLiteral("Cannot store the stem: ") + m_file.errorString());
-    } else {
-        complete({});
+    if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
+        return NetworkError::status(status.toInt()).localizedDescription;
     }
+    if (reply->error() != QNetworkReply::NoError) {
+        return reply->errorString();
+    }
+    // Only a complete body takes the stem's name.
+    if (!m_file.flush() || !m_file.rename(m_destination)) {
+        return QStringLiteral("Cannot store the stem: ") + m_file.errorString();
+    }
+    return {};
 }
 
 void StemDownload::complete(const QString &error)

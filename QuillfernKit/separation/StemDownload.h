@@ -41,6 +41,9 @@ public:
 private:
     void receive();
     void finish();
+    void receiveRest(QNetworkReply *reply);
+    // Empty when the stem is complete and stored under its name.
+    QString failureOf(QNetworkReply *reply);
     void complete(const QString &error);
     void discard();
 
