@@ -8,9 +8,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QStringList>
 #include <QThread>
 #include <QTimer>
-#include <QUrlQuery>
 
 namespace QuillfernKit {
 
@@ -47,16 +47,19 @@ QString queryText(const QJsonValue &value)
     return value.toString();
 }
 
+// Form encoding: every character outside the unreserved set is escaped, so
+// "+", "&" and "=" inside a value reach the server as themselves.
 QUrl withQuery(QUrl url, const QJsonObject &parameters)
 {
     if (parameters.isEmpty()) {
         return url;
     }
-    QUrlQuery query(url);
+    QStringList items;
     for (auto it = parameters.begin(); it != parameters.end(); ++it) {
-        query.addQueryItem(it.key(), queryText(it.value()));
+        items.append(QString::fromLatin1(QUrl::toPercentEncoding(it.key()) + '=' +
+                                         QUrl::toPercentEncoding(queryText(it.value()))));
     }
-    url.setQuery(query);
+    url.setQuery(items.join(QLatin1Char('&')), QUrl::StrictMode);
     return url;
 }
 

@@ -54,13 +54,14 @@ TEST(NetworkClientTest, GetSendsParametersInTheQueryAndTheTokenHeadersInOrder)
     NetworkClient client;
     Outcome<ProfileModel> outcome;
     client.request<ProfileModel>(sinkUrl(sink, "/accounts/v2/user/profile/"), HttpMethod::GET,
-                                 QJsonObject{{"page", 2}, {"q", "a b"}, {"on", true}},
+                                 QJsonObject{{"page", 2}, {"q", "a b+c&d=é"}, {"on", true}},
                                  outcome.completion(), NetworkClient::tokenHeaders("tok123"));
     ASSERT_TRUE(outcome.wait());
     ASSERT_TRUE(outcome.result->isSuccess());
     EXPECT_EQ(outcome.result->value().id, 12);
     const QByteArray head = sink.head();
-    EXPECT_TRUE(head.startsWith("GET /accounts/v2/user/profile/?on=1&page=2&q=a%20b HTTP/1.1\r\n"))
+    EXPECT_TRUE(head.startsWith(
+        "GET /accounts/v2/user/profile/?on=1&page=2&q=a%20b%2Bc%26d%3D%C3%A9 HTTP/1.1\r\n"))
         << head.data();
     EXPECT_TRUE(head.contains("\r\nAuthorization: Token tok123\r\nCookie: \r\n")) << head.data();
     EXPECT_FALSE(head.toLower().contains("content-type"));
