@@ -123,6 +123,8 @@ public:
         return std::llround(seconds * m_decoder->sample_rate);
     }
 
+    int sampleRate() const { return m_decoder->sample_rate; }
+
     // Decodes the whole stream; returns the number of frames decoded.
     long long decode(const std::function<void(const AVFrame &, long long)> &onFrame)
     {
@@ -190,33 +192,41 @@ std::set<long long> likelySteps(std::optional<long long> statedFrames, int sampl
 
 } // namespace
 
-std::vector<float> WaveformSampler::readSamples(const std::string &path, int sampleCount)
+WaveformSampler::Reduction WaveformSampler::read(const std::string &path, int sampleCount)
 {
+    Reduction reduction;
     std::vector<StridePick> picks;
-    long long frames = 0;
     {
         AudioStreamDecoder decoder(path);
+        reduction.sampleRate = decoder.sampleRate();
         for (const long long step : likelySteps(decoder.statedFrames(), sampleCount)) {
             picks.emplace_back(step);
         }
-        frames = decoder.decode([&picks](const AVFrame &frame, long long first) {
+        reduction.frames = decoder.decode([&picks](const AVFrame &frame, long long first) {
             for (StridePick &pick : picks) {
                 pick.take(frame, first);
             }
         });
     }
-    const long long step = stepFor(frames, sampleCount);
+    const long long step = stepFor(reduction.frames, sampleCount);
     const auto matching = std::find_if(
         picks.begin(), picks.end(), [step](const StridePick &pick) { return pick.step == step; });
     if (matching != picks.end()) {
-        return std::move(matching->values);
+        reduction.samples = std::move(matching->values);
+        return reduction;
     }
     // The container's count was missing or far off: a second pass at the
     // stride the first one measured.
     StridePick pick(step);
     AudioStreamDecoder(path).decode(
         [&pick](const AVFrame &frame, long long first) { pick.take(frame, first); });
-    return std::move(pick.values);
+    reduction.samples = std::move(pick.values);
+    return reduction;
+}
+
+std::vector<float> WaveformSampler::readSamples(const std::string &path, int sampleCount)
+{
+    return read(path, sampleCount).samples;
 }
 
 } // namespace QuillfernKit

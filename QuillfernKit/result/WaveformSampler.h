@@ -19,7 +19,16 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    // Synchronous; throws Error when the file has no readable audio.
+    struct Reduction
+    {
+        std::vector<float> samples;
+        // What was decoded: the exact length of the file's audio.
+        long long frames = 0;
+        int sampleRate = 0;
+    };
+
+    // Synchronous; both throw Error when the file has no readable audio.
+    static Reduction read(const std::string &path, int sampleCount);
     static std::vector<float> readSamples(const std::string &path, int sampleCount);
 };
 

@@ -2,7 +2,6 @@
 
 #include "MediaHeader.h"
 #include "PlayerViewModel.h"
-#include "WaveformSampler.h"
 
 #include <QMediaPlayer>
 #include <QtConcurrent>
@@ -43,6 +42,11 @@ void WaveformViewModel::loadDuration(const QUrl &url)
         duration = frames ? static_cast<double>(*frames) / header->audioSampleRate() * 1000.0
                           : header->durationMilliseconds().value_or(0);
     }
+    setFileDuration(duration);
+}
+
+void WaveformViewModel::setFileDuration(double duration)
+{
     if (m_fileDuration != duration) {
         m_fileDuration = duration;
         Q_EMIT fileDurationChanged();
@@ -61,7 +65,7 @@ void WaveformViewModel::loadSamples(const QUrl &url)
 WaveformViewModel::ReadOutcome WaveformViewModel::readSamples(const QString &path)
 {
     try {
-        return {WaveformSampler::readSamples(path.toStdString(), sampleCount), {}};
+        return {WaveformSampler::read(path.toStdString(), sampleCount), {}};
     } catch (const WaveformSampler::Error &error) {
         return {{}, QString::fromStdString(error.what())};
     }
@@ -72,7 +76,11 @@ void WaveformViewModel::samplesRead()
     ReadOutcome outcome = m_read->result();
     m_read.reset();
     if (outcome.error.isEmpty()) {
-        m_samples = QList<float>(outcome.samples.begin(), outcome.samples.end());
+        const WaveformSampler::Reduction &reduction = outcome.reduction;
+        if (reduction.sampleRate > 0) {
+            setFileDuration(static_cast<double>(reduction.frames) / reduction.sampleRate * 1000.0);
+        }
+        m_samples = QList<float>(reduction.samples.begin(), reduction.samples.end());
         Q_EMIT samplesChanged();
     } else {
         qWarning().noquote() << "Error loading audio: " + outcome.error;

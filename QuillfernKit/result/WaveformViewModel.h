@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WaveformSampler.h"
+
 #include <QFutureWatcher>
 #include <QList>
 #include <QObject>
@@ -48,7 +50,9 @@ public:
     // earlier player. Does nothing for a view model without a player.
     Q_INVOKABLE void observePlayer(QuillfernKit::PlayerViewModel *playerVM);
 
-    // Sets fileDuration from the file's audio, else from the whole media.
+    // Sets fileDuration from the file's audio, else from the whole media, as
+    // the header states it; the exact length replaces it once the samples
+    // are read.
     void loadDuration(const QUrl &url);
     // Sets isLoading and reads the samples on a worker thread.
     void loadSamples(const QUrl &url);
@@ -63,12 +67,13 @@ Q_SIGNALS:
 private:
     struct ReadOutcome
     {
-        std::vector<float> samples;
+        WaveformSampler::Reduction reduction;
         QString error;
     };
     static ReadOutcome readSamples(const QString &path);
     void samplesRead();
     void setLoading(bool loading);
+    void setFileDuration(double duration);
     void followPlayer();
 
     QUrl m_audioURL;

@@ -165,17 +165,25 @@ TEST(WaveformViewModel, PublishesDurationAtOnceAndSamplesLaterOnTheMainThread)
 {
     TempFolder folder;
     TestMedia media(folder.path());
-    const auto file = exactTone(media, 29999, "tone.wav", {"-c:a", "pcm_s16le"});
-    WaveformViewModel model(urlOf(file));
-    EXPECT_TRUE(model.isLoading());
-    EXPECT_NEAR(model.fileDuration(), 29999.0 / 44100 * 1000, 0.01);
-    bool publishedOnMainThread = false;
-    QObject::connect(&model, &WaveformViewModel::samplesChanged, [&publishedOnMainThread] {
-        publishedOnMainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
-    });
-    ASSERT_TRUE(waitUntil([&model] { return !model.isLoading(); }, 10000));
-    EXPECT_EQ(model.samples().size(), 15000);
-    EXPECT_TRUE(publishedOnMainThread);
+    const double exact = 29999.0 / 44100 * 1000;
+    for (const auto &[name, codec] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"tone.wav", {"-c:a", "pcm_s16le"}}, {"tone.mp3", {"-c:a", "libmp3lame"}}}) {
+        SCOPED_TRACE(name);
+        WaveformViewModel model(urlOf(exactTone(media, 29999, name, codec)));
+        EXPECT_TRUE(model.isLoading());
+        // The header's length at once (an MP3's includes the encoder's padding) ...
+        EXPECT_NEAR(model.fileDuration(), exact, 80);
+        bool publishedOnMainThread = false;
+        QObject::connect(&model, &WaveformViewModel::samplesChanged, [&publishedOnMainThread] {
+            publishedOnMainThread =
+                QThread::currentThread() == QCoreApplication::instance()->thread();
+        });
+        ASSERT_TRUE(waitUntil([&model] { return !model.isLoading(); }, 10000));
+        EXPECT_EQ(model.samples().size(), 15000);
+        EXPECT_TRUE(publishedOnMainThread);
+        // ... and the decoded length once the samples are in.
+        EXPECT_NEAR(model.fileDuration(), exact, 1e-6);
+    }
 }
 
 TEST(WaveformViewModel, UnreadableAudioEndsLoadingWithoutSamples)
