@@ -68,8 +68,13 @@ std::optional<CannedReply> CannedReply::fromJson(const nlohmann::json &json, std
 
 SeparationJobs::SeparationJobs()
 {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "separation-jobs-XXXXXX").string();
+    // The user's runtime folder is emptied at logout (and tests give each run
+    // its own), so uploads do not pile up when the server is killed.
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::filesystem::path parent = runtime && *runtime
+                                             ? std::filesystem::path(runtime)
+                                             : std::filesystem::temp_directory_path();
+    std::string pattern = (parent / "separation-jobs-XXXXXX").string();
     if (mkdtemp(pattern.data())) {
         m_root = pattern;
     }
@@ -95,7 +100,7 @@ std::int64_t SeparationJobs::create(const std::string &audio, const std::string 
     std::filesystem::create_directories(folder);
     const std::string extension = std::filesystem::path(fileName).extension().string();
     std::ofstream(folder / ("input" + extension), std::ios::binary) << audio;
-    std::thread([this, id, folder] { makeStems(id, folder); }).detach();
+    std::thread([self = shared_from_this(), id, folder] { self->makeStems(id, folder); }).detach();
     return id;
 }
 

@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -28,7 +29,7 @@ struct CannedReply
 // and its stems are made from it with ffmpeg in the background (the centre
 // of the stereo image as the vocals, the sides as the music). Tests queue
 // canned replies for the upload and status endpoints. Thread-safe.
-class SeparationJobs
+class SeparationJobs : public std::enable_shared_from_this<SeparationJobs>
 {
 public:
     SeparationJobs();
