@@ -43,14 +43,13 @@ QString plain(const std::optional<QString> &text)
     return text ? *text : QStringLiteral("(none)");
 }
 
-// Opens the desktop's browser and tells the user the address when that fails.
-TarnwickPlatform::BrowserLauncher browserOrHint()
+// Opens the desktop's browser, and gives the address for when none opens.
+TarnwickPlatform::BrowserLauncher browserWithHint()
 {
     return [](const QUrl &url) {
-        if (!TarnwickPlatform::systemBrowser()(url)) {
-            complain(QStringLiteral("open this address in a browser to sign in: ") +
-                     url.toString(QUrl::FullyEncoded));
-        }
+        TarnwickPlatform::systemBrowser()(url);
+        complain(QStringLiteral("sign in with the browser; if none opened, open this address: ") +
+                 url.toString(QUrl::FullyEncoded));
         return true;
     };
 }
@@ -72,10 +71,11 @@ bool AccountCommand::start(const QString &operation)
         return false;
     }
     auto *google = new TarnwickPlatform::GoogleSignInProvider(
-        TarnwickPlatform::GoogleSignInConfiguration::fromSettings(), browserOrHint(), nullptr,
+        TarnwickPlatform::GoogleSignInConfiguration::fromSettings(), browserWithHint(), nullptr,
         this);
     auto *apple = new TarnwickPlatform::AppleSignInProvider(
-        TarnwickPlatform::AppleSignInConfiguration::fromSettings(), browserOrHint(), nullptr, this);
+        TarnwickPlatform::AppleSignInConfiguration::fromSettings(), browserWithHint(), nullptr,
+        this);
     m_manager = new SignInManager({google, apple, nullptr}, this);
     m_manager->setDelegate(this);
     const QHash<QString, std::function<void()>> actions{

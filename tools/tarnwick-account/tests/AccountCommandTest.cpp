@@ -1,6 +1,12 @@
 #include "ProcessingServerProcess.h"
 
+#include <FakeSignInProvider.h>
+#include <GoogleSignInConfiguration.h>
+#include <HeadlessBrowser.h>
+
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +28,44 @@ CommandRun account(const QUrl &server, const QString &operation)
     EXPECT_TRUE(process.waitForFinished(30000)) << operation.toStdString();
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Runs the command while a headless browser follows the sign-in address it
+// prints, as a user would in the browser.
+CommandRun accountInBrowser(const QUrl &server, const QString &operation,
+                            const TarnwickPlatformTest::FakeSignInProvider &fake)
+{
+    using TarnwickPlatform::GoogleSignInConfiguration;
+    const GoogleSignInConfiguration google = fake.googleConfiguration();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(GoogleSignInConfiguration::clientIdVariable, google.clientId);
+    environment.insert(GoogleSignInConfiguration::clientSecretVariable, google.clientSecret);
+    environment.insert(GoogleSignInConfiguration::authorizationUrlVariable,
+                       google.authorizationUrl.toString());
+    environment.insert(GoogleSignInConfiguration::tokenUrlVariable, google.tokenUrl.toString());
+    environment.insert(GoogleSignInConfiguration::scopesVariable, google.scopes.join(' '));
+    environment.insert("BROWSER", "true"); // keeps xdg-open from starting a real browser
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(TARNWICK_ACCOUNT_EXECUTABLE, {"--server", server.toString(), operation});
+    TarnwickPlatformTest::HeadlessBrowser browser;
+    QByteArray err;
+    const QRegularExpression hint("open this address: (\\S+)");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            err += process.readAllStandardError();
+            const auto match = hint.match(QString::fromUtf8(err));
+            if (match.hasMatch()) {
+                browser.open(QUrl(match.captured(1)));
+            }
+            return match.hasMatch();
+        },
+        10000));
+    // The browser needs the event loop, so no blocking wait here.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000));
+    err += process.readAllStandardError();
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(err)};
 }
 
 // One scenario, in order: the command shares the program's keyring entry, so
@@ -76,8 +120,21 @@ TEST(AccountCommandTest, RunsEachOperationAgainstTheServer)
         server.requestsTo("profile").last()["headers"]["authorization"].toString().mid(6);
     EXPECT_NE(newToken, token);
 
+    TarnwickPlatformTest::FakeSignInProvider fake;
+    const CommandRun google = accountInBrowser(url, "google", fake);
+    EXPECT_EQ(google.exitCode, 0) << google.err.toStdString();
+    EXPECT_TRUE(google.out.contains("Signed in as ada@example.org.")) << google.out.toStdString();
+    EXPECT_EQ(server.requestsTo("google-login").size(), 1);
+    const CommandRun signedIn = account(url, "show");
+    EXPECT_TRUE(signedIn.out.contains("sign-in info:  Google"));
+    EXPECT_TRUE(signedIn.out.contains("  ID token:    (set, "));
+    EXPECT_FALSE(signedIn.out.contains(fake.idToken()));
+    EXPECT_FALSE(signedIn.out.contains(fake.accessToken()));
+
     EXPECT_EQ(account(url, "signout").exitCode, 0);
-    EXPECT_TRUE(account(url, "show").out.contains("server token:  (none)"));
+    const CommandRun signedOut = account(url, "show");
+    EXPECT_TRUE(signedOut.out.contains("server token:  (none)"));
+    EXPECT_TRUE(signedOut.out.contains("sign-in info:  (none"));
     EXPECT_NE(account(url, "apple").exitCode, 0);
     EXPECT_EQ(account(url, "nonsense").exitCode, 2);
 }
