@@ -498,10 +498,14 @@ void QuillfernViewModel::mergeAudioAndVideo(const QString &inputVideoURL, const 
     m_quillfernPropertyManager->useMovOutput();
     const ArgumentList arguments = m_quillfernPropertyManager->getAudioVideoMergeCommand();
     startProgressTimer(false);
-    m_ffmpegWorkerProtocol->executeFFmpeg(
-        arguments, [=, this](bool success, const std::string &log) {
-            handleMergeResult(arguments, output, completion, success, log);
-        });
+    QPointer<QuillfernViewModel> self(this);
+    m_ffmpegWorkerProtocol->executeFFmpeg(arguments, [=](bool success, const std::string &log) {
+        if (!self) {
+            completion(std::nullopt, ErrorType(ErrorType::Case::canceledByUser));
+            return;
+        }
+        self->handleMergeResult(arguments, output, completion, success, log);
+    });
 }
 
 void QuillfernViewModel::handleMergeResult(const ArgumentList &arguments, const QString &output,
