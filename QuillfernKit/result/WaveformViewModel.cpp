@@ -8,6 +8,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <exception>
 
 namespace QuillfernKit {
 
@@ -66,16 +67,15 @@ WaveformViewModel::ReadOutcome WaveformViewModel::readSamples(const QString &pat
 {
     try {
         return {WaveformSampler::read(path.toStdString(), sampleCount), {}};
-    } catch (const WaveformSampler::Error &error) {
+    } catch (const std::exception &error) {
         return {{}, QString::fromStdString(error.what())};
     }
 }
 
 void WaveformViewModel::samplesRead()
 {
-    ReadOutcome outcome = m_read->result();
-    m_read.reset();
-    if (outcome.error.isEmpty()) {
+    const ReadOutcome outcome = m_read->result();
+    if (!outcome.error) {
         const WaveformSampler::Reduction &reduction = outcome.reduction;
         if (reduction.sampleRate > 0) {
             setFileDuration(static_cast<double>(reduction.frames) / reduction.sampleRate * 1000.0);
@@ -83,7 +83,7 @@ void WaveformViewModel::samplesRead()
         m_samples = QList<float>(reduction.samples.begin(), reduction.samples.end());
         Q_EMIT samplesChanged();
     } else {
-        qWarning().noquote() << "Error loading audio: " + outcome.error;
+        qWarning().noquote() << "Error loading audio: " + *outcome.error;
     }
     setLoading(false);
 }

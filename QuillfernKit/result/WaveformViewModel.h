@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace QuillfernKit {
@@ -68,7 +69,7 @@ private:
     struct ReadOutcome
     {
         WaveformSampler::Reduction reduction;
-        QString error;
+        std::optional<QString> error;
     };
     static ReadOutcome readSamples(const QString &path);
     void samplesRead();

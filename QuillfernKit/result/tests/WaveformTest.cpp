@@ -207,3 +207,22 @@ TEST(WaveformViewModel, UnreadableAudioEndsLoadingWithoutSamples)
         EXPECT_EQ(messages.linesStartingWith("Error loading audio: ").size(), 1);
     }
 }
+
+TEST(WaveformViewModel, ANewFileReplacesTheReadStillRunning)
+{
+    TempFolder folder;
+    TestMedia media(folder.path());
+    const auto longer = media.mp3Tone("long.mp3", {.seconds = 20});
+    const auto shorter = exactTone(media, 5000, "short.wav", {"-c:a", "pcm_s16le"});
+    WaveformViewModel model;
+    int publications = 0;
+    QObject::connect(&model, &WaveformViewModel::samplesChanged,
+                     [&publications] { ++publications; });
+    model.setAudioURL(urlOf(longer));
+    model.setAudioURL(urlOf(shorter));
+    ASSERT_TRUE(waitUntil([&model] { return !model.isLoading(); }, 10000));
+    TarnwickTest::processEventsFor(300);
+    EXPECT_EQ(model.samples().size(), 5000);
+    EXPECT_EQ(publications, 1);
+    EXPECT_NEAR(model.fileDuration(), 5000.0 / 44100 * 1000, 1e-6);
+}
