@@ -1,0 +1,129 @@
+#include "CompensatedStretcher.h"
+
+#include <algorithm>
+
+namespace QuillfernKit {
+
+namespace {
+
+RubberBand::RubberBandStretcher::Options stretcherOptions(bool finerEngine)
+{
+    using Stretcher = RubberBand::RubberBandStretcher;
+    // The short window keeps the delay left after compensation within a
+    // millisecond or two at every pitch.
+    return Stretcher::OptionProcessRealTime | Stretcher::OptionPitchHighConsistency |
+           Stretcher::OptionWindowShort |
+           (finerEngine ? Stretcher::OptionEngineFiner : Stretcher::OptionEngineFaster);
+}
+
+} // namespace
+
+CompensatedStretcher::CompensatedStretcher(int sampleRate, int maxBlockFrames, bool finerEngine)
+    : m_stretcher(static_cast<size_t>(sampleRate), channels, stretcherOptions(finerEngine)),
+      m_maxBlockFrames(maxBlockFrames)
+{
+    m_stretcher.setMaxProcessSize(static_cast<size_t>(maxBlockFrames));
+    for (int channel = 0; channel < channels; ++channel) {
+        m_planes[channel].assign(static_cast<size_t>(maxBlockFrames), 0.0f);
+        m_planePointers[channel] = m_planes[channel].data();
+    }
+}
+
+void CompensatedStretcher::restart(double timeRatio, double pitchScale)
+{
+    m_stretcher.reset();
+    m_timeRatio = timeRatio;
+    m_pitchScale = pitchScale;
+    m_stretcher.setTimeRatio(timeRatio);
+    m_stretcher.setPitchScale(pitchScale);
+    for (long pad = static_cast<long>(m_stretcher.getPreferredStartPad()); pad > 0;) {
+        const int frames = static_cast<int>(std::min<long>(pad, m_maxBlockFrames));
+        feed(nullptr, frames);
+        pad -= frames;
+    }
+    m_delayAdjust = static_cast<long>(m_stretcher.getStartDelay());
+}
+
+void CompensatedStretcher::setRatios(double timeRatio, double pitchScale)
+{
+    if (timeRatio == m_timeRatio && pitchScale == m_pitchScale) {
+        return;
+    }
+    const auto delayBefore = static_cast<long>(m_stretcher.getStartDelay());
+    m_timeRatio = timeRatio;
+    m_pitchScale = pitchScale;
+    m_stretcher.setTimeRatio(timeRatio);
+    m_stretcher.setPitchScale(pitchScale);
+    m_delayAdjust += static_cast<long>(m_stretcher.getStartDelay()) - delayBefore;
+}
+
+int CompensatedStretcher::framesFromStretcher(int frames) const
+{
+    if (m_delayAdjust < 0) {
+        return frames - static_cast<int>(std::min<long>(frames, -m_delayAdjust));
+    }
+    return frames + static_cast<int>(m_delayAdjust);
+}
+
+int CompensatedStretcher::inputWanted(int frames) const
+{
+    if (m_stretcher.available() >= framesFromStretcher(frames)) {
+        return 0;
+    }
+    const auto required = static_cast<int>(m_stretcher.getSamplesRequired());
+    return std::clamp(required, 64, m_maxBlockFrames);
+}
+
+void CompensatedStretcher::feed(const float *interleaved, int frames)
+{
+    for (int channel = 0; channel < channels; ++channel) {
+        float *plane = m_planes[channel].data();
+        if (!interleaved) {
+            std::fill(plane, plane + frames, 0.0f);
+            continue;
+        }
+        for (int frame = 0; frame < frames; ++frame) {
+            plane[frame] = interleaved[frame * channels + channel];
+        }
+    }
+    m_stretcher.process(m_planePointers.data(), static_cast<size_t>(frames), false);
+}
+
+int CompensatedStretcher::retrieve(int frames)
+{
+    return static_cast<int>(
+        m_stretcher.retrieve(m_planePointers.data(), static_cast<size_t>(frames)));
+}
+
+void CompensatedStretcher::drop(int frames)
+{
+    while (frames > 0) {
+        const int got = retrieve(std::min(frames, m_maxBlockFrames));
+        if (got <= 0) {
+            return;
+        }
+        frames -= got;
+        m_delayAdjust -= got;
+    }
+}
+
+void CompensatedStretcher::addOutput(float *out, int frames, float gain)
+{
+    if (m_delayAdjust > 0) {
+        drop(static_cast<int>(m_delayAdjust));
+    }
+    int silent = 0;
+    if (m_delayAdjust < 0) {
+        silent = static_cast<int>(std::min<long>(frames, -m_delayAdjust));
+        m_delayAdjust += silent;
+    }
+    const int got = retrieve(frames - silent);
+    for (int channel = 0; channel < channels; ++channel) {
+        const float *plane = m_planes[channel].data();
+        for (int frame = 0; frame < got; ++frame) {
+            out[(silent + frame) * channels + channel] += plane[frame] * gain;
+        }
+    }
+}
+
+} // namespace QuillfernKit

@@ -1,0 +1,206 @@
+#include "StemMixGraph.h"
+
+#include "StemDecoder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace QuillfernKit {
+
+namespace {
+
+// Schedule ids count up; the lowest bit tells whether the schedule plays the
+// stems (set) or is the empty schedule that only silences them.
+constexpr std::uint64_t playsStems = 1;
+
+} // namespace
+
+StemMixGraph::StemMixGraph(StemDecoder &vocalsDecoder, StemDecoder &instrumentsDecoder,
+                           int sampleRate, bool finerEngine)
+    : m_sampleRate(sampleRate),
+      m_pitchStages{CompensatedStretcher(sampleRate, maxBlockFrames, finerEngine),
+                    CompensatedStretcher(sampleRate, maxBlockFrames, finerEngine)},
+      m_tempoStage(sampleRate, maxBlockFrames, finerEngine),
+      m_sum(maxBlockFrames * StemBlock::channels, 0.0f)
+{
+    m_stems[vocals].decoder = &vocalsDecoder;
+    m_stems[instruments].decoder = &instrumentsDecoder;
+    for (int stem = 0; stem < 2; ++stem) {
+        m_stems[stem].input.assign(maxBlockFrames * StemBlock::channels, 0.0f);
+        m_volumes[stem].store(1.0f);
+        m_pitchScales[stem].store(1.0);
+    }
+}
+
+void StemMixGraph::schedule(double seconds)
+{
+    m_nextSchedule += 2;
+    const std::uint64_t schedule = m_nextSchedule | playsStems;
+    m_schedule.store(schedule, std::memory_order_release);
+    for (StemState &state : m_stems) {
+        state.decoder->schedule(schedule, seconds);
+    }
+}
+
+void StemMixGraph::unschedule()
+{
+    m_nextSchedule += 2;
+    m_schedule.store(m_nextSchedule, std::memory_order_release);
+}
+
+long long StemMixGraph::playedFrames() const
+{
+    const auto requested = m_schedule.load(std::memory_order_acquire);
+    if (m_clockSchedule.load(std::memory_order_acquire) != requested) {
+        return 0;
+    }
+    return m_clockFrames.load(std::memory_order_acquire);
+}
+
+int StemMixGraph::render(float *out, int frames)
+{
+    std::fill(out, out + frames * StemBlock::channels, 0.0f);
+    const auto schedule = m_schedule.load(std::memory_order_acquire);
+    if (schedule != m_currentSchedule) {
+        takeSchedule(schedule);
+    }
+    if ((schedule & playsStems) == 0 || !m_playing.load(std::memory_order_acquire)) {
+        return frames;
+    }
+    applyRatios();
+    for (int done = 0; done < frames;) {
+        const int chunk = std::min(maxBlockFrames, frames - done);
+        if (!renderChunk(out + done * StemBlock::channels, chunk)) {
+            return done;
+        }
+        done += chunk;
+    }
+    return frames;
+}
+
+void StemMixGraph::takeSchedule(std::uint64_t schedule)
+{
+    m_currentSchedule = schedule;
+    m_appliedTempo = m_tempo.load();
+    m_tempoStage.restart(1.0 / m_appliedTempo, 1.0);
+    for (int stem = 0; stem < 2; ++stem) {
+        m_stems[stem].ended = false;
+        m_stems[stem].blockOffset = 0;
+        m_appliedPitchScales[stem] = m_pitchScales[stem].load();
+        m_pitchStages[stem].restart(1.0, m_appliedPitchScales[stem]);
+    }
+    m_clock = 0.0;
+    m_clockFrames.store(0, std::memory_order_release);
+    m_clockSchedule.store(schedule, std::memory_order_release);
+}
+
+void StemMixGraph::applyRatios()
+{
+    m_appliedTempo = m_tempo.load();
+    m_tempoStage.setRatios(1.0 / m_appliedTempo, 1.0);
+    for (int stem = 0; stem < 2; ++stem) {
+        m_appliedPitchScales[stem] = m_pitchScales[stem].load();
+        m_pitchStages[stem].setRatios(1.0, m_appliedPitchScales[stem]);
+    }
+}
+
+bool StemMixGraph::renderChunk(float *out, int frames)
+{
+    while (const int wanted = m_tempoStage.inputWanted(frames)) {
+        if (!fill(vocals, wanted) || !fill(instruments, wanted)) {
+            return false;
+        }
+        std::fill(m_sum.begin(), m_sum.end(), 0.0f);
+        for (int stem = 0; stem < 2; ++stem) {
+            m_pitchStages[stem].addOutput(m_sum.data(), wanted, m_volumes[stem].load());
+        }
+        m_tempoStage.feed(m_sum.data(), wanted);
+    }
+    m_tempoStage.addOutput(out, frames, 1.0f);
+    m_clock += frames * m_appliedTempo;
+    m_clockFrames.store(std::llround(m_clock), std::memory_order_release);
+    return true;
+}
+
+// Feeds the stem's pitch stage until it can give `frames` frames; false when
+// its decoder has not delivered enough yet.
+bool StemMixGraph::fill(Stem stem, int frames)
+{
+    StemState &state = m_stems[stem];
+    while (const int wanted = m_pitchStages[stem].inputWanted(frames)) {
+        if (state.ended) {
+            m_pitchStages[stem].feed(nullptr, wanted);
+            continue;
+        }
+        if (!pull(state, wanted)) {
+            return false;
+        }
+        m_pitchStages[stem].feed(state.input.data(), wanted);
+    }
+    return true;
+}
+
+bool StemMixGraph::pull(StemState &state, int frames)
+{
+    if (framesReady(state, frames) < frames) {
+        return false;
+    }
+    copyFrames(state, frames);
+    return true;
+}
+
+// Frames of the current schedule waiting in the stem's queue, up to
+// `wanted`; `wanted` when the stem's end is among them. Drops the blocks of
+// earlier schedules on the way.
+int StemMixGraph::framesReady(StemState &state, int wanted)
+{
+    StemBlockQueue &queue = state.decoder->queue();
+    while (const StemBlock *front = queue.front()) {
+        if (front->schedule >= m_currentSchedule) {
+            break;
+        }
+        queue.pop();
+        state.blockOffset = 0;
+    }
+    int ready = -state.blockOffset;
+    for (std::size_t index = 0; ready < wanted; ++index) {
+        const StemBlock *block = queue.peek(index);
+        if (!block || block->schedule != m_currentSchedule) {
+            break;
+        }
+        ready += block->frames;
+        if (block->endOfStem) {
+            return wanted;
+        }
+    }
+    return std::min(ready, wanted);
+}
+
+void StemMixGraph::copyFrames(StemState &state, int frames)
+{
+    StemBlockQueue &queue = state.decoder->queue();
+    float *target = state.input.data();
+    int copied = 0;
+    while (copied < frames) {
+        const StemBlock *block = queue.front();
+        const int take = std::min(frames - copied, block->frames - state.blockOffset);
+        std::copy_n(block->samples.data() + state.blockOffset * StemBlock::channels,
+                    take * StemBlock::channels, target + copied * StemBlock::channels);
+        copied += take;
+        state.blockOffset += take;
+        if (state.blockOffset < block->frames) {
+            continue;
+        }
+        const bool endOfStem = block->endOfStem;
+        queue.pop();
+        state.blockOffset = 0;
+        if (endOfStem) {
+            state.ended = true;
+            std::fill(target + copied * StemBlock::channels, target + frames * StemBlock::channels,
+                      0.0f);
+            return;
+        }
+    }
+}
+
+} // namespace QuillfernKit

@@ -1,0 +1,246 @@
+#include "AudioMixerEngine.h"
+#include "MessageCapture.h"
+#include "MixerTestStems.h"
+#include "MixSignal.h"
+#include "TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <numeric>
+
+using QuillfernKit::AudioMixerEngine;
+using QuillfernKit::PlayerState;
+
+namespace {
+
+constexpr int left = MixerTestStems::left;
+constexpr int right = MixerTestStems::right;
+
+class AudioMixerEngineTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<AudioMixerEngine> mixer(const std::filesystem::path &vocals,
+                                            const std::filesystem::path &instruments)
+    {
+        auto engine = std::make_unique<AudioMixerEngine>(AudioMixerEngine::Output::offline);
+        engine->loadTracks(QUrl::fromLocalFile(QString::fromStdString(vocals.string())),
+                           QUrl::fromLocalFile(QString::fromStdString(instruments.string())));
+        return engine;
+    }
+
+    static MixSignal render(AudioMixerEngine &engine, double seconds)
+    {
+        const int rate = engine.outputSampleRate();
+        return MixSignal(engine.render(std::llround(seconds * rate)), rate);
+    }
+
+    // Renders the pieces one after the other, running `change` before each.
+    template <typename Change>
+    static MixSignal renderPieces(AudioMixerEngine &engine, const std::vector<double> &seconds,
+                                  Change change)
+    {
+        std::vector<float> mix;
+        for (std::size_t piece = 0; piece < seconds.size(); ++piece) {
+            change(piece);
+            const auto part =
+                engine.render(std::llround(seconds[piece] * engine.outputSampleRate()));
+            mix.insert(mix.end(), part.begin(), part.end());
+        }
+        return MixSignal(std::move(mix), engine.outputSampleRate());
+    }
+
+    TarnwickTest::TempFolder folder;
+    MixerTestStems stems{folder.path()};
+};
+
+struct PitchCase
+{
+    const char *name;
+    int vocalsPitch;
+    int instrumentsPitch;
+    bool prepareAgain;
+    double vocalsFactor;
+    double instrumentsFactor;
+};
+
+class MixerPitchTest : public AudioMixerEngineTest, public ::testing::WithParamInterface<PitchCase>
+{
+};
+
+TEST_P(MixerPitchTest, ShiftsOnlyItsOwnStemAndKeepsTheLength)
+{
+    const PitchCase &pitch = GetParam();
+    auto engine = mixer(stems.tone("v.wav", MixerTestStems::left, 440, 3.0),
+                        stems.tone("i.wav", MixerTestStems::right, 330, 3.0));
+    engine->setInstrumentsVolume(1.0f);
+    engine->setVocalsPitch(pitch.vocalsPitch);
+    engine->setInstrumentsPitch(pitch.instrumentsPitch);
+    if (pitch.prepareAgain) {
+        engine->prepareAndStart(true);
+    }
+    engine->play();
+    const MixSignal mix = render(*engine, 3.5);
+
+    EXPECT_NEAR(mix.frequency(left, 0.5, 2.5), 440 * pitch.vocalsFactor, 4.4 * pitch.vocalsFactor);
+    EXPECT_NEAR(mix.frequency(right, 0.5, 2.5), 330 * pitch.instrumentsFactor,
+                3.3 * pitch.instrumentsFactor);
+    EXPECT_NEAR(mix.lastSoundAt(left), 3.0, 0.05);
+    EXPECT_NEAR(mix.lastSoundAt(right), 3.0, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pitches, MixerPitchTest,
+    ::testing::Values(PitchCase{"vocalsUpAnOctave", 12, 0, false, 2.0, 1.0},
+                      PitchCase{"instrumentsUpAnOctave", 0, 12, false, 1.0, 2.0},
+                      PitchCase{"bothApart", -12, 7, false, 0.5, std::exp2(7 / 12.0)},
+                      PitchCase{"setterClampsToAnOctave", 20, -20, false, 2.0, 0.5},
+                      PitchCase{"prepareAppliesTheStoredValue", 20, 0, true, std::exp2(20 / 12.0),
+                                1.0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AudioMixerEngineTest, SpeedConsumesTheInputFasterAtTheSamePitch)
+{
+    auto engine = mixer(stems.bursts("v.wav", MixerTestStems::left, 1000, 6.0),
+                        stems.tone("i.wav", MixerTestStems::right, 440, 6.0));
+    engine->setInstrumentsVolume(1.0f);
+    engine->setSpeed(150);
+    engine->play();
+    const MixSignal mix = render(*engine, 3.0);
+    engine->updateCurrentDuration();
+
+    const auto bursts = mix.burstCentres(left);
+    ASSERT_GE(bursts.size(), 8u);
+    const double spacing = (bursts.back() - bursts.front()) / double(bursts.size() - 1);
+    EXPECT_NEAR(spacing, 0.5 / 1.5, 0.5 / 1.5 * 0.01);
+    EXPECT_NEAR(mix.frequency(right, 0.5, 2.5), 440, 4.4);
+    EXPECT_NEAR(engine->currentDuration(), 4500, 25);
+}
+
+struct SpeedCase
+{
+    const char *name;
+    int speed;
+    bool prepareAgain;
+    double factor;
+};
+
+class MixerSpeedTest : public AudioMixerEngineTest, public ::testing::WithParamInterface<SpeedCase>
+{
+};
+
+TEST_P(MixerSpeedTest, PositionAdvancesByTheAppliedSpeed)
+{
+    const SpeedCase &speed = GetParam();
+    auto engine = mixer(stems.tone("v.wav", MixerTestStems::left, 440, 8.0),
+                        stems.tone("i.wav", MixerTestStems::right, 330, 8.0));
+    engine->setSpeed(speed.speed);
+    if (speed.prepareAgain) {
+        engine->prepareAndStart(true);
+    }
+    EXPECT_EQ(engine->speed(), speed.speed);
+    engine->play();
+    render(*engine, 1.0);
+    engine->updateCurrentDuration();
+    EXPECT_NEAR(engine->currentDuration(), 1000 * speed.factor, 25);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, MixerSpeedTest,
+    ::testing::Values(SpeedCase{"normal", 100, false, 1.0}, SpeedCase{"slow", 50, false, 0.5},
+                      SpeedCase{"setterClampsHigh", 300, false, 2.0},
+                      SpeedCase{"setterClampsLow", 20, false, 0.5},
+                      SpeedCase{"prepareAppliesTheStoredValue", 300, true, 3.0},
+                      SpeedCase{"prepareNeverStopsTheStretcher", 0, true, 0.1},
+                      SpeedCase{"prepareNeverRunsBackwards", -100, true, 0.1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AudioMixerEngineTest, StemsStayAlignedThroughPitchSpeedAndSeeks)
+{
+    auto engine = mixer(stems.bursts("v.wav", MixerTestStems::left, 900, 20.0),
+                        stems.bursts("i.wav", MixerTestStems::right, 700, 20.0, 48000));
+    engine->setInstrumentsVolume(1.0f);
+    engine->play();
+    const std::vector<double> pieces{1.2, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5};
+    std::vector<double> pieceStarts{0.0};
+    std::partial_sum(pieces.begin(), pieces.end() - 1, std::back_inserter(pieceStarts));
+    const MixSignal mix = renderPieces(*engine, pieces, [&](std::size_t piece) {
+        switch (piece) {
+        case 1:
+            engine->setVocalsPitch(7);
+            engine->setInstrumentsPitch(-5);
+            break;
+        case 2:
+            engine->setSpeed(150);
+            break;
+        case 3:
+            engine->seek(7730);
+            break;
+        case 4:
+            engine->setVocalsPitch(-12);
+            engine->setInstrumentsPitch(12);
+            engine->setSpeed(75);
+            break;
+        case 5:
+            engine->seek(2210);
+            break;
+        case 6:
+            engine->setVocalsPitch(3);
+            engine->setSpeed(200);
+            break;
+        }
+    });
+
+    // A burst's measured centre wanders by a few milliseconds with the
+    // stretch applied to it; the offset of the stems is the median over the
+    // bursts of each stretch of settings.
+    const auto vocals = mix.burstCentres(left);
+    const auto instruments = mix.burstCentres(right);
+    ASSERT_GE(vocals.size(), 20u);
+    ASSERT_EQ(vocals.size(), instruments.size());
+    std::vector<std::vector<double>> offsets(pieces.size());
+    for (std::size_t burst = 0; burst < vocals.size(); ++burst) {
+        const double offset = vocals[burst] - instruments[burst];
+        EXPECT_LT(std::abs(offset), 0.010) << "burst at " << vocals[burst];
+        const auto piece = std::upper_bound(pieceStarts.begin(), pieceStarts.end(), vocals[burst]) -
+                           pieceStarts.begin() - 1;
+        offsets[static_cast<std::size_t>(piece)].push_back(offset);
+    }
+    for (std::size_t piece = 0; piece < offsets.size(); ++piece) {
+        auto &values = offsets[piece];
+        ASSERT_GE(values.size(), 2u) << "piece " << piece;
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        EXPECT_LT(std::abs(values[values.size() / 2]), 0.005) << "piece " << piece;
+    }
+}
+
+TEST_F(AudioMixerEngineTest, InstrumentsStartSilentAndVolumeZeroSilencesAStem)
+{
+    auto engine = mixer(stems.tone("v.wav", MixerTestStems::left, 440, 4.0),
+                        stems.tone("i.wav", MixerTestStems::right, 330, 4.0));
+    EXPECT_FLOAT_EQ(engine->vocalsVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(engine->instrumentsVolume(), 0.0f);
+    engine->play();
+    const MixSignal mix = renderPieces(*engine, {1.0, 1.0, 1.0}, [&](std::size_t piece) {
+        if (piece == 1) {
+            engine->setInstrumentsVolume(1.0f);
+        } else if (piece == 2) {
+            engine->setVocalsVolume(0.0f);
+        }
+    });
+    EXPECT_GT(mix.rms(left, 0.2, 0.9), 0.3);
+    EXPECT_EQ(mix.rms(right, 0.0, 1.0), 0.0);
+    EXPECT_GT(mix.rms(right, 1.1, 1.9), 0.3);
+    EXPECT_GT(mix.rms(left, 1.1, 1.9), 0.3);
+    // The tempo stage holds about 20 ms of the mix ahead of its output.
+    EXPECT_LT(mix.rms(left, 2.03, 3.0), 1e-4);
+    EXPECT_GT(mix.rms(right, 2.1, 2.9), 0.3);
+}
+
+} // namespace
