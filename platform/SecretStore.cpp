@@ -62,8 +62,13 @@ SecretStore &SecretStore::shared()
 SecretStore::Options SecretStore::defaultOptions()
 {
     Options options;
-    options.service = QCoreApplication::organizationName() + QLatin1Char('/') +
-                      QCoreApplication::applicationName();
+    // TARNWICK_KEYRING_SERVICE names another keyring entry, so that separate
+    // profiles (and test runs) never read or overwrite each other's secrets.
+    options.service = qEnvironmentVariable("TARNWICK_KEYRING_SERVICE");
+    if (options.service.isEmpty()) {
+        options.service = QCoreApplication::organizationName() + QLatin1Char('/') +
+                          QCoreApplication::applicationName();
+    }
     options.fallbackPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                            QStringLiteral("/secrets.json");
     return options;

@@ -138,7 +138,14 @@ TEST_F(SecretStoreKeyringTest, SecretsLeftInTheFallbackFileMoveIntoTheKeyring)
 
 TEST(SecretStoreDefaultsTest, SharedStoreUsesTheProgramsNamesAndDataFolder)
 {
+    // Each test process has a keyring entry of its own; without one the
+    // entry is named after the program.
+    const QByteArray isolated = qgetenv("TARNWICK_KEYRING_SERVICE");
+    ASSERT_FALSE(isolated.isEmpty());
+    EXPECT_EQ(SecretStore::defaultOptions().service, QString::fromUtf8(isolated));
+    qunsetenv("TARNWICK_KEYRING_SERVICE");
     const SecretStore::Options options = SecretStore::defaultOptions();
+    qputenv("TARNWICK_KEYRING_SERVICE", isolated);
     EXPECT_EQ(options.service, QStringLiteral("Tarnwick/tarnwick-tests"));
     EXPECT_EQ(options.fallbackPath,
               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +

@@ -62,6 +62,9 @@ void TestEnvironment::isolate()
     fs::create_directories(root / "home/Documents");
     setenv("XDG_DOCUMENTS_DIR", (root / "home/Documents").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The session's keyring is shared by every test; each test process (and
+    // the programs it starts) keeps its secrets in an entry of its own.
+    setenv("TARNWICK_KEYRING_SERVICE", ("Tarnwick-test/" + root.filename().string()).c_str(), 1);
 }
 
 const fs::path &TestEnvironment::root()
