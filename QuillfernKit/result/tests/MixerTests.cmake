@@ -1,5 +1,6 @@
 # Tests of the live two-stem mixer, rendered offline.
 tarnwick_add_gtest(result_mixer_tests QT
-    SOURCES AudioMixerEngineTest.cpp MixerTestStems.cpp MixerTestStems.h MixSignal.cpp MixSignal.h
+    SOURCES AudioMixerEngineTest.cpp AudioMixerTransportTest.cpp
+            MixerTestStems.cpp MixerTestStems.h MixSignal.cpp MixSignal.h
             MessageCapture.cpp MessageCapture.h
-    LIBS quillfern_result)
+    LIBS quillfern_result Qt6::Test)
