@@ -1,9 +1,12 @@
 #include "TarnwickApp.h"
 
 #include "AlertAppearance.h"
+#include "SecretStore.h"
+#include "UserProfileManager.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace Tarnwick {
 
@@ -17,8 +20,17 @@ void TarnwickApp::configureApplication()
 TarnwickApp::TarnwickApp()
 {
     AlertAppearance::instance()->setTintColor(alertTint);
-    // The background guest-account check is started from here once the
-    // account services are part of the program.
+    // Secrets are read synchronously from memory from here on.
+    TarnwickPlatform::SecretStore::shared().load();
+    // Nothing waits for the guest check; its outcome is the stored token.
+    QTimer::singleShot(0, &m_delegate, [this] { ensureGuestAccount(); });
+}
+
+void TarnwickApp::ensureGuestAccount()
+{
+    if (!QuillfernKit::UserProfileManager().getAuthenticationToken()) {
+        m_signInManager.createGuestAccount(startUpGuestRetries);
+    }
 }
 
 int TarnwickApp::exec()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppDelegate.h"
+#include "SignInManager.h"
 
 #include <QColor>
 #include <QGuiApplication>
@@ -19,10 +20,16 @@ public:
     // Names the program for settings, folders and the title bar.
     static void configureApplication();
 
+    static constexpr std::uint8_t startUpGuestRetries = 5;
+
     TarnwickApp();
     int exec();
 
+    // Logs in as a new guest when no server token is stored; runs once per start.
+    void ensureGuestAccount();
+
 private:
+    QuillfernKit::SignInManager m_signInManager;
     AppDelegate m_delegate;
     QQmlApplicationEngine m_engine;
 };
