@@ -11,3 +11,6 @@ tarnwick_add_gtest(result_vm_player_tests QT
 tarnwick_add_gtest(result_vm_qml_tests QT
     SOURCES WaveformQmlTest.cpp
     LIBS quillfern_result quillfern_resultplugin Qt6::Qml)
+tarnwick_add_gtest(result_vm_mix_controls_tests QT
+    SOURCES StemControlsMixTest.cpp
+    LIBS quillfern_result)
