@@ -288,3 +288,20 @@ TEST_F(PlayerViewModelTest, SeparateAudioWithoutAnAudioTrackGivesNoItem)
     EXPECT_FALSE(result.item);
     EXPECT_EQ(messages.linesStartingWith("ERROR: Failed to load separate audio track").size(), 1);
 }
+
+TEST_F(PlayerViewModelTest, SeparateAudioKeepsThePicturesRotation)
+{
+    Tarnwick::FFmpegWorkerService runner;
+    const auto upright = media.mp4WithSound("upright.mp4", 1);
+    const auto rotated = media.generate(
+        {"-i", upright.string(), "-c", "copy", "-metadata:s:v:0", "rotate=90"}, "rotated.mp4");
+    const SeparateAudioResult result =
+        combine(runner, rotated, media.mp3Tone("audio.mp3", {.seconds = 1}));
+    ASSERT_TRUE(result.item);
+    const auto rotationOf = [](const QString &file) {
+        return streamsOf(file)[0].toObject().value("side_data_list")[0].toObject().value(
+            "rotation");
+    };
+    ASSERT_EQ(rotationOf(QString::fromStdString(rotated.string())).toInt(), 90);
+    EXPECT_EQ(rotationOf(result.item->toLocalFile()).toInt(), 90);
+}
