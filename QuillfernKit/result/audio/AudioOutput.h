@@ -23,8 +23,11 @@ public:
     virtual int bufferFrames() const = 0;
     virtual bool isDevice() const = 0;
 
-    // The buffer asked of a sound device.
-    static constexpr int requestedBufferMilliseconds = 20;
+    // The buffer asked of a sound device. PulseAudio grants about three
+    // quarters of it, and Qt's PulseAudio sink only pulls while the granted
+    // buffer holds one of its 20-ms periods, so this asks for a little more
+    // to be granted about 20 ms.
+    static constexpr int requestedBufferMilliseconds = 28;
 };
 
 } // namespace QuillfernKit

@@ -40,7 +40,8 @@ bool SinkAudioOutput::start(AudioRenderSource &source, int sampleRate)
     m_sink = new QAudioSink(device, format, m_context);
     m_sink->setBufferSize(format.bytesForDuration(requestedBufferMilliseconds * 1000));
     m_device = new RenderDevice(source, m_context);
-    m_device->open(QIODevice::ReadOnly);
+    // Unbuffered: QIODevice would otherwise render 16 KB ahead of each read.
+    m_device->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     m_sink->start(m_device);
     if (m_sink->error() != QAudio::NoError) {
         return false;
@@ -69,7 +70,11 @@ SinkAudioOutput::~SinkAudioOutput()
 
 void SinkAudioOutput::resume()
 {
-    QMetaObject::invokeMethod(m_context, [this] { m_sink->resume(); });
+    QMetaObject::invokeMethod(m_context, [this] {
+        m_sink->resume();
+        // The sink starts pulling once its source says it has data.
+        Q_EMIT m_device->readyRead();
+    });
 }
 
 void SinkAudioOutput::suspend()

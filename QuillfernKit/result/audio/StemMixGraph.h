@@ -77,6 +77,8 @@ private:
     std::array<std::atomic<float>, 2> m_volumes;
     std::array<std::atomic<double>, 2> m_pitchScales;
     std::atomic<double> m_tempo{1.0};
+    static_assert(std::atomic<double>::is_always_lock_free);
+    static_assert(std::atomic<float>::is_always_lock_free);
 
     // Render thread only.
     std::uint64_t m_currentSchedule = 0;
