@@ -23,7 +23,6 @@
 #include <ctime>
 #include <fstream>
 #include <future>
-#include <numeric>
 #include <string>
 #include <thread>
 #include <vector>
@@ -125,10 +124,11 @@ void renderSpeed(const fs::path &vocalsPath, const fs::path &musicPath)
     std::printf("mixer_render_x_realtime = %.1f\n", inputSeconds / cpu);
 }
 
-// Mean time from a change to the first frame that carries it leaving the
-// graph, plus the sink's buffer, over several changes.
-double meanLatencyMs(StemMixGraph &graph, ChangeProbe &probe, const AudioOutput &output,
-                     ChangeProbe::Watch watch, const std::function<void(bool)> &change)
+// Median time from a change to the first frame that carries it leaving the
+// graph, plus the whole of the sink's buffer, over several changes. The
+// median keeps a trial that other processes delayed out of the figure.
+double medianLatencyMs(StemMixGraph &graph, ChangeProbe &probe, const AudioOutput &output,
+                       ChangeProbe::Watch watch, const std::function<void(bool)> &change)
 {
     std::vector<double> latencies;
     for (int trial = 0; trial < 12; ++trial) {
@@ -152,7 +152,8 @@ double meanLatencyMs(StemMixGraph &graph, ChangeProbe &probe, const AudioOutput 
         return -1;
     }
     const double buffer = 1000.0 * output.bufferFrames() / rate;
-    return std::accumulate(latencies.begin(), latencies.end(), 0.0) / latencies.size() + buffer;
+    std::nth_element(latencies.begin(), latencies.begin() + latencies.size() / 2, latencies.end());
+    return latencies[latencies.size() / 2] + buffer;
 }
 
 void changeLatency(const fs::path &vocalsPath, const fs::path &musicPath)
@@ -169,11 +170,12 @@ void changeLatency(const fs::path &vocalsPath, const fs::path &musicPath)
     QTest::qWait(300);
 
     const double volume =
-        meanLatencyMs(graph, probe, *output, ChangeProbe::Watch::sound,
-                      [&](bool on) { graph.setVolume(StemMixGraph::vocals, on ? 1.0f : 0.0f); });
+        medianLatencyMs(graph, probe, *output, ChangeProbe::Watch::sound,
+                        [&](bool on) { graph.setVolume(StemMixGraph::vocals, on ? 1.0f : 0.0f); });
     const double pitch =
-        meanLatencyMs(graph, probe, *output, ChangeProbe::Watch::octaveUp,
-                      [&](bool on) { graph.setPitchScale(StemMixGraph::vocals, on ? 2.0 : 1.0); });
+        medianLatencyMs(graph, probe, *output, ChangeProbe::Watch::octaveUp, [&](bool on) {
+            graph.setPitchScale(StemMixGraph::vocals, on ? 2.0 : 1.0);
+        });
     output->suspend();
     std::printf("mixer_volume_latency_ms = %.1f\n", volume);
     std::printf("mixer_pitch_latency_ms = %.1f\n", pitch);

@@ -4,22 +4,9 @@
 
 namespace QuillfernKit {
 
-namespace {
-
-RubberBand::RubberBandStretcher::Options stretcherOptions(bool finerEngine)
-{
-    using Stretcher = RubberBand::RubberBandStretcher;
-    // The short window keeps the delay left after compensation within a
-    // millisecond or two at every pitch.
-    return Stretcher::OptionProcessRealTime | Stretcher::OptionPitchHighConsistency |
-           Stretcher::OptionWindowShort |
-           (finerEngine ? Stretcher::OptionEngineFiner : Stretcher::OptionEngineFaster);
-}
-
-} // namespace
-
-CompensatedStretcher::CompensatedStretcher(int sampleRate, int maxBlockFrames, bool finerEngine)
-    : m_stretcher(static_cast<size_t>(sampleRate), channels, stretcherOptions(finerEngine)),
+CompensatedStretcher::CompensatedStretcher(int sampleRate, int maxBlockFrames, Options options)
+    : m_stretcher(static_cast<size_t>(sampleRate), channels,
+                  options | RubberBand::RubberBandStretcher::OptionProcessRealTime),
       m_maxBlockFrames(maxBlockFrames)
 {
     m_stretcher.setMaxProcessSize(static_cast<size_t>(maxBlockFrames));

@@ -18,7 +18,10 @@ class CompensatedStretcher
 public:
     static constexpr int channels = 2;
 
-    CompensatedStretcher(int sampleRate, int maxBlockFrames, bool finerEngine);
+    using Options = RubberBand::RubberBandStretcher::Options;
+
+    // `options` without the realtime flag, which is always set.
+    CompensatedStretcher(int sampleRate, int maxBlockFrames, Options options);
 
     // Starts over: no input seen, the given ratios, the start pad fed and the
     // start delay queued for trimming.

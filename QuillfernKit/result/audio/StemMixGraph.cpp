@@ -13,14 +13,37 @@ namespace {
 // stems (set) or is the empty schedule that only silences them.
 constexpr std::uint64_t playsStems = 1;
 
+using Stretcher = RubberBand::RubberBandStretcher;
+
+// The short window keeps the delay left after compensation within a
+// millisecond or two at every pitch.
+Stretcher::Options engineOptions(bool finerEngine)
+{
+    return Stretcher::OptionWindowShort |
+           (finerEngine ? Stretcher::OptionEngineFiner : Stretcher::OptionEngineFaster);
+}
+
+// Pitch changes while playing stay smooth with the consistent method.
+Stretcher::Options pitchStageOptions(bool finerEngine)
+{
+    return engineOptions(finerEngine) | Stretcher::OptionPitchHighConsistency;
+}
+
+// The tempo stage never changes pitch, so it needs no resampler.
+Stretcher::Options tempoStageOptions(bool finerEngine)
+{
+    return engineOptions(finerEngine) | Stretcher::OptionPitchHighSpeed;
+}
+
 } // namespace
 
 StemMixGraph::StemMixGraph(StemDecoder &vocalsDecoder, StemDecoder &instrumentsDecoder,
                            int sampleRate, bool finerEngine)
-    : m_sampleRate(sampleRate),
-      m_pitchStages{CompensatedStretcher(sampleRate, maxBlockFrames, finerEngine),
-                    CompensatedStretcher(sampleRate, maxBlockFrames, finerEngine)},
-      m_tempoStage(sampleRate, maxBlockFrames, finerEngine),
+    : m_sampleRate(sampleRate), m_pitchStages{CompensatedStretcher(sampleRate, maxBlockFrames,
+                                                                   pitchStageOptions(finerEngine)),
+                                              CompensatedStretcher(sampleRate, maxBlockFrames,
+                                                                   pitchStageOptions(finerEngine))},
+      m_tempoStage(sampleRate, maxBlockFrames, tempoStageOptions(finerEngine)),
       m_sum(maxBlockFrames * StemBlock::channels, 0.0f)
 {
     m_stems[vocals].decoder = &vocalsDecoder;
