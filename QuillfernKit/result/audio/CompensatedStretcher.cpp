@@ -16,6 +16,19 @@ CompensatedStretcher::CompensatedStretcher(int sampleRate, int maxBlockFrames, O
     }
 }
 
+void CompensatedStretcher::reserve(double minTimeRatio, double maxTimeRatio, double minPitchScale,
+                                   double maxPitchScale)
+{
+    for (const double timeRatio : {minTimeRatio, maxTimeRatio}) {
+        for (const double pitchScale : {minPitchScale, maxPitchScale}) {
+            m_stretcher.setTimeRatio(timeRatio);
+            m_stretcher.setPitchScale(pitchScale);
+        }
+    }
+    m_stretcher.setTimeRatio(m_timeRatio);
+    m_stretcher.setPitchScale(m_pitchScale);
+}
+
 void CompensatedStretcher::restart(double timeRatio, double pitchScale)
 {
     m_stretcher.reset();

@@ -23,6 +23,10 @@ public:
     // `options` without the realtime flag, which is always set.
     CompensatedStretcher(int sampleRate, int maxBlockFrames, Options options);
 
+    // Grows the stretcher's buffers for every ratio pair up to these
+    // extremes now, so that no later ratio change allocates.
+    void reserve(double minTimeRatio, double maxTimeRatio, double minPitchScale,
+                 double maxPitchScale);
     // Starts over: no input seen, the given ratios, the start pad fed and the
     // start delay queued for trimming.
     void restart(double timeRatio, double pitchScale);

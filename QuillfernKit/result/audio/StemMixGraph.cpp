@@ -46,12 +46,30 @@ StemMixGraph::StemMixGraph(StemDecoder &vocalsDecoder, StemDecoder &instrumentsD
       m_tempoStage(sampleRate, maxBlockFrames, tempoStageOptions(finerEngine)),
       m_sum(maxBlockFrames * StemBlock::channels, 0.0f)
 {
+    for (CompensatedStretcher &stage : m_pitchStages) {
+        stage.reserve(1.0, 1.0, 1.0 / maxPitchScale, maxPitchScale);
+    }
+    m_tempoStage.reserve(1.0 / maxTempo, 1.0 / minTempo, 1.0, 1.0);
     m_stems[vocals].decoder = &vocalsDecoder;
     m_stems[instruments].decoder = &instrumentsDecoder;
     for (int stem = 0; stem < 2; ++stem) {
         m_stems[stem].input.assign(maxBlockFrames * StemBlock::channels, 0.0f);
         m_volumes[stem].store(1.0f);
         m_pitchScales[stem].store(1.0);
+    }
+}
+
+void StemMixGraph::setPitchScale(Stem stem, double scale)
+{
+    if (!std::isnan(scale)) {
+        m_pitchScales[stem].store(std::clamp(scale, 1.0 / maxPitchScale, maxPitchScale));
+    }
+}
+
+void StemMixGraph::setTempo(double tempo)
+{
+    if (!std::isnan(tempo)) {
+        m_tempo.store(std::clamp(tempo, minTempo, maxTempo));
     }
 }
 

@@ -25,6 +25,10 @@ class StemMixGraph : public AudioRenderSource
 {
 public:
     static constexpr int maxBlockFrames = 1024;
+    // The range of the stretchers; values beyond are taken as the limit.
+    static constexpr double maxPitchScale = 4.0;
+    static constexpr double minTempo = 0.1;
+    static constexpr double maxTempo = 4.0;
     enum Stem { vocals = 0, instruments = 1 };
 
     // Both decoders deliver frames at `sampleRate`.
@@ -40,9 +44,9 @@ public:
     void setPlaying(bool playing) { m_playing.store(playing, std::memory_order_release); }
     bool isPlaying() const { return m_playing.load(std::memory_order_acquire); }
     void setVolume(Stem stem, float volume) { m_volumes[stem].store(volume); }
-    void setPitchScale(Stem stem, double scale) { m_pitchScales[stem].store(scale); }
-    // Playback speed as a factor (1.5 plays half as fast again); positive.
-    void setTempo(double tempo) { m_tempo.store(tempo); }
+    void setPitchScale(Stem stem, double scale);
+    // Playback speed as a factor (1.5 plays half as fast again).
+    void setTempo(double tempo);
 
     // Frames of input played since the current schedule began, at the
     // graph's rate; 0 until the render thread has taken the schedule up.

@@ -4,3 +4,7 @@ tarnwick_add_gtest(result_mixer_tests QT
             MixerTestStems.cpp MixerTestStems.h MixSignal.cpp MixSignal.h
             MessageCapture.cpp MessageCapture.h
     LIBS quillfern_result Qt6::Test)
+# Counts the allocations of the render thread with its own operator new.
+tarnwick_add_gtest(result_mixer_realtime_tests
+    SOURCES RenderAllocationTest.cpp MixerTestStems.cpp MixerTestStems.h
+    LIBS quillfern_result)
