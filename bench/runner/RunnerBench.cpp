@@ -47,15 +47,16 @@ int main(int argc, char **argv)
     Tarnwick::FFmpegWorkerService service;
     std::vector<double> plain;
     std::vector<double> throughRunner;
-    for (int run = 0; run < runsEach; ++run) {
-        plain.push_back(secondsOf([&] {
+    // One uncounted pair first, so both start with warm caches.
+    for (int run = -1; run < runsEach; ++run) {
+        const double plainSeconds = secondsOf([&] {
             std::vector<std::string> commandLine = {"ffmpeg", "-nostdin"};
             commandLine.insert(commandLine.end(), arguments.begin(), arguments.end());
             if (TarnwickTest::ChildProcess::run(commandLine).exitCode != 0) {
                 throw std::runtime_error("plain ffmpeg failed");
             }
-        }));
-        throughRunner.push_back(secondsOf([&] {
+        });
+        const double runnerSeconds = secondsOf([&] {
             bool done = false;
             bool success = false;
             service.executeFFmpeg(arguments, [&](bool ok, const std::string &) {
@@ -66,7 +67,11 @@ int main(int argc, char **argv)
             if (!success) {
                 throw std::runtime_error("runner conversion failed");
             }
-        }));
+        });
+        if (run >= 0) {
+            plain.push_back(plainSeconds);
+            throughRunner.push_back(runnerSeconds);
+        }
     }
     std::printf("runner_overhead_ratio = %.3f\n", median(throughRunner) / median(plain));
     return 0;
