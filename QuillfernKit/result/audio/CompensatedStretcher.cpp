@@ -29,17 +29,25 @@ void CompensatedStretcher::reserve(double minTimeRatio, double maxTimeRatio, dou
     m_stretcher.setPitchScale(m_pitchScale);
 }
 
-void CompensatedStretcher::restart(double timeRatio, double pitchScale)
+void CompensatedStretcher::restart(double timeRatio, double pitchScale, const float *history,
+                                   int historyFrames)
 {
     m_stretcher.reset();
     m_timeRatio = timeRatio;
     m_pitchScale = pitchScale;
     m_stretcher.setTimeRatio(timeRatio);
     m_stretcher.setPitchScale(pitchScale);
-    for (long pad = static_cast<long>(m_stretcher.getPreferredStartPad()); pad > 0;) {
-        const int frames = static_cast<int>(std::min<long>(pad, m_maxBlockFrames));
+    const auto padFrames = static_cast<int>(m_stretcher.getPreferredStartPad());
+    const int fromHistory = history ? std::min(padFrames, historyFrames) : 0;
+    for (int done = 0; done < padFrames - fromHistory;) {
+        const int frames = std::min(padFrames - fromHistory - done, m_maxBlockFrames);
         feed(nullptr, frames);
-        pad -= frames;
+        done += frames;
+    }
+    for (int done = 0; done < fromHistory;) {
+        const int frames = std::min(fromHistory - done, m_maxBlockFrames);
+        feed(history + (historyFrames - fromHistory + done) * channels, frames);
+        done += frames;
     }
     m_delayAdjust = static_cast<long>(m_stretcher.getStartDelay());
 }

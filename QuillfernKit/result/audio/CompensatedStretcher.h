@@ -28,8 +28,11 @@ public:
     void reserve(double minTimeRatio, double maxTimeRatio, double minPitchScale,
                  double maxPitchScale);
     // Starts over: no input seen, the given ratios, the start pad fed and the
-    // start delay queued for trimming.
-    void restart(double timeRatio, double pitchScale);
+    // start delay queued for trimming. The pad is the end of the
+    // `historyFrames` interleaved frames of `history`, after silence where
+    // they do not reach back far enough.
+    void restart(double timeRatio, double pitchScale, const float *history = nullptr,
+                 int historyFrames = 0);
     // Changes the ratios of a running stretcher and compensates the change
     // of its delay.
     void setRatios(double timeRatio, double pitchScale);

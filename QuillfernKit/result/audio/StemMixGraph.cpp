@@ -13,6 +13,11 @@ namespace {
 // stems (set) or is the empty schedule that only silences them.
 constexpr std::uint64_t playsStems = 1;
 
+// Frames of the sum kept for restarting or leaving the tempo stage; far more
+// than the stage ever holds.
+constexpr int historyFrames = 32768;
+constexpr int padFrames = 8192;
+
 using Stretcher = RubberBand::RubberBandStretcher;
 
 // The short window keeps the delay left after compensation within a
@@ -44,7 +49,9 @@ StemMixGraph::StemMixGraph(StemDecoder &vocalsDecoder, StemDecoder &instrumentsD
                                               CompensatedStretcher(sampleRate, maxBlockFrames,
                                                                    pitchStageOptions(finerEngine))},
       m_tempoStage(sampleRate, maxBlockFrames, tempoStageOptions(finerEngine)),
-      m_sum(maxBlockFrames * StemBlock::channels, 0.0f)
+      m_sum(maxBlockFrames * StemBlock::channels, 0.0f),
+      m_tempoInput(maxBlockFrames * StemBlock::channels, 0.0f), m_history(historyFrames),
+      m_pad(padFrames * StemBlock::channels, 0.0f)
 {
     for (CompensatedStretcher &stage : m_pitchStages) {
         stage.reserve(1.0, 1.0, 1.0 / maxPitchScale, maxPitchScale);
@@ -123,7 +130,12 @@ void StemMixGraph::takeSchedule(std::uint64_t schedule)
 {
     m_currentSchedule = schedule;
     m_appliedTempo = m_tempo.load();
-    m_tempoStage.restart(1.0 / m_appliedTempo, 1.0);
+    m_history.clear();
+    m_cursor = 0;
+    m_tempoBypassed = m_appliedTempo == 1.0;
+    if (!m_tempoBypassed) {
+        m_tempoStage.restart(1.0 / m_appliedTempo, 1.0);
+    }
     for (int stem = 0; stem < 2; ++stem) {
         m_stems[stem].ended = false;
         m_stems[stem].blockOffset = 0;
@@ -138,28 +150,83 @@ void StemMixGraph::takeSchedule(std::uint64_t schedule)
 void StemMixGraph::applyRatios()
 {
     m_appliedTempo = m_tempo.load();
-    m_tempoStage.setRatios(1.0 / m_appliedTempo, 1.0);
+    const bool bypass = m_appliedTempo == 1.0;
+    if (bypass && !m_tempoBypassed) {
+        // What the tempo stage has taken in but not given out yet goes out
+        // again from the history.
+        m_cursor = std::max(m_history.oldest(), std::llround(m_clock));
+        m_tempoBypassed = true;
+    } else if (!bypass && m_tempoBypassed) {
+        restartTempoStage();
+        m_tempoBypassed = false;
+    } else if (!bypass) {
+        m_tempoStage.setRatios(1.0 / m_appliedTempo, 1.0);
+    }
     for (int stem = 0; stem < 2; ++stem) {
         m_appliedPitchScales[stem] = m_pitchScales[stem].load();
         m_pitchStages[stem].setRatios(1.0, m_appliedPitchScales[stem]);
     }
 }
 
+// Starts the tempo stage on the audio just before the cursor.
+void StemMixGraph::restartTempoStage()
+{
+    m_history.copy(m_cursor - padFrames, padFrames, m_pad.data());
+    m_tempoStage.restart(1.0 / m_appliedTempo, 1.0, m_pad.data(), padFrames);
+}
+
 bool StemMixGraph::renderChunk(float *out, int frames)
 {
-    while (const int wanted = m_tempoStage.inputWanted(frames)) {
-        if (!fill(vocals, wanted) || !fill(instruments, wanted)) {
+    if (m_tempoBypassed) {
+        if (!takeSum(out, frames)) {
             return false;
         }
-        std::fill(m_sum.begin(), m_sum.end(), 0.0f);
-        for (int stem = 0; stem < 2; ++stem) {
-            m_pitchStages[stem].addOutput(m_sum.data(), wanted, m_volumes[stem].load());
-        }
-        m_tempoStage.feed(m_sum.data(), wanted);
+    } else if (!renderTempoChunk(out, frames)) {
+        return false;
     }
-    m_tempoStage.addOutput(out, frames, 1.0f);
     m_clock += frames * m_appliedTempo;
     m_clockFrames.store(std::llround(m_clock), std::memory_order_release);
+    return true;
+}
+
+bool StemMixGraph::renderTempoChunk(float *out, int frames)
+{
+    while (const int wanted = m_tempoStage.inputWanted(frames)) {
+        if (!takeSum(m_tempoInput.data(), wanted)) {
+            return false;
+        }
+        m_tempoStage.feed(m_tempoInput.data(), wanted);
+    }
+    m_tempoStage.addOutput(out, frames, 1.0f);
+    return true;
+}
+
+// The next `frames` frames of the sum at the cursor, from the history or
+// mixed now; false when a decoder has not caught up.
+bool StemMixGraph::takeSum(float *out, int frames)
+{
+    while (m_history.total() < m_cursor + frames) {
+        const auto missing = static_cast<int>(m_cursor + frames - m_history.total());
+        if (!mixStems(std::min(missing, maxBlockFrames))) {
+            return false;
+        }
+    }
+    m_history.copy(m_cursor, frames, out);
+    m_cursor += frames;
+    return true;
+}
+
+// Mixes `frames` new frames of the stems into the history.
+bool StemMixGraph::mixStems(int frames)
+{
+    if (!fill(vocals, frames) || !fill(instruments, frames)) {
+        return false;
+    }
+    std::fill(m_sum.begin(), m_sum.end(), 0.0f);
+    for (int stem = 0; stem < 2; ++stem) {
+        m_pitchStages[stem].addOutput(m_sum.data(), frames, m_volumes[stem].load());
+    }
+    m_history.append(m_sum.data(), frames);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "AudioRenderSource.h"
 #include "CompensatedStretcher.h"
+#include "MixHistory.h"
 
 #include <array>
 #include <atomic>
@@ -15,7 +16,8 @@ struct StemBlock;
 
 // The render chain of the two-stem mixer: each stem's decoded frames go
 // through its own pitch stretcher and are scaled by the stem's volume; the
-// sum goes through one tempo stretcher. Keeping the tempo out of the stem
+// sum goes through one tempo stretcher, which is left out at exactly normal
+// speed so that changes there are heard without its delay. Keeping the tempo out of the stem
 // stretchers keeps the stems aligned at every speed: a stretcher's residual
 // delay depends on its whole stretch, and here only the pitch differs
 // between the stems. Control calls come from one
@@ -69,6 +71,10 @@ private:
     void takeSchedule(std::uint64_t schedule);
     void applyRatios();
     bool renderChunk(float *out, int frames);
+    bool renderTempoChunk(float *out, int frames);
+    bool takeSum(float *out, int frames);
+    bool mixStems(int frames);
+    void restartTempoStage();
     bool fill(Stem stem, int frames);
     bool pull(StemState &state, int frames);
     int framesReady(StemState &state, int wanted);
@@ -89,7 +95,13 @@ private:
     std::array<StemState, 2> m_stems;
     std::array<CompensatedStretcher, 2> m_pitchStages;
     CompensatedStretcher m_tempoStage;
+    bool m_tempoBypassed = true;
     std::vector<float> m_sum;
+    std::vector<float> m_tempoInput;
+    MixHistory m_history;
+    // Index of the next frame of the sum to go out or into the tempo stage.
+    long long m_cursor = 0;
+    std::vector<float> m_pad;
     std::array<double, 2> m_appliedPitchScales{1.0, 1.0};
     double m_appliedTempo = 1.0;
     double m_clock = 0.0;

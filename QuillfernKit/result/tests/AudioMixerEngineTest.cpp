@@ -167,7 +167,7 @@ TEST_F(AudioMixerEngineTest, StemsStayAlignedThroughPitchSpeedAndSeeks)
                         stems.bursts("i.wav", MixerTestStems::right, 700, 20.0, 48000));
     engine->setInstrumentsVolume(1.0f);
     engine->play();
-    const std::vector<double> pieces{1.2, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5};
+    const std::vector<double> pieces{1.2, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5};
     std::vector<double> pieceStarts{0.0};
     std::partial_sum(pieces.begin(), pieces.end() - 1, std::back_inserter(pieceStarts));
     const MixSignal mix = renderPieces(*engine, pieces, [&](std::size_t piece) {
@@ -202,7 +202,7 @@ TEST_F(AudioMixerEngineTest, StemsStayAlignedThroughPitchSpeedAndSeeks)
     // bursts of each stretch of settings.
     const auto vocals = mix.burstCentres(left);
     const auto instruments = mix.burstCentres(right);
-    ASSERT_GE(vocals.size(), 20u);
+    ASSERT_GE(vocals.size(), 26u);
     ASSERT_EQ(vocals.size(), instruments.size());
     std::vector<std::vector<double>> offsets(pieces.size());
     for (std::size_t burst = 0; burst < vocals.size(); ++burst) {
@@ -238,8 +238,7 @@ TEST_F(AudioMixerEngineTest, InstrumentsStartSilentAndVolumeZeroSilencesAStem)
     EXPECT_EQ(mix.rms(right, 0.0, 1.0), 0.0);
     EXPECT_GT(mix.rms(right, 1.1, 1.9), 0.3);
     EXPECT_GT(mix.rms(left, 1.1, 1.9), 0.3);
-    // The tempo stage holds about 20 ms of the mix ahead of its output.
-    EXPECT_LT(mix.rms(left, 2.03, 3.0), 1e-4);
+    EXPECT_EQ(mix.rms(left, 2.0, 3.0), 0.0);
     EXPECT_GT(mix.rms(right, 2.1, 2.9), 0.3);
 }
 

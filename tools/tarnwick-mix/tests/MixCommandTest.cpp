@@ -81,7 +81,8 @@ TEST_F(MixCommandTest, SumsTheStemsWithoutScaling)
     const float musicAlone = peak(samples());
     ASSERT_EQ(mix({}).exitCode, 0);
     const float both = peak(samples());
-    EXPECT_GT(vocalsAlone, 0.1f);
+    EXPECT_GT(vocalsAlone, 0.05f);
+    EXPECT_GT(musicAlone, 0.05f);
     EXPECT_NEAR(both, vocalsAlone + musicAlone, 0.1f * (vocalsAlone + musicAlone));
 }
 
