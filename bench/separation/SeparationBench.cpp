@@ -7,6 +7,7 @@
 #include "QuillfernViewModel.h"
 
 #include "JobRecorder.h"
+#include "ProcessMemory.h"
 #include "SeparationStandIn.h"
 #include "TestEnvironment.h"
 #include "TestMedia.h"
@@ -16,22 +17,8 @@
 #include <QFileInfo>
 
 #include <cstdio>
-#include <fstream>
-#include <string>
 
 namespace {
-
-long peakRssMb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stol(line.substr(6)) / 1024;
-        }
-    }
-    return -1;
-}
 
 std::filesystem::path makeInput(const TarnwickTest::TestMedia &media)
 {
@@ -73,7 +60,8 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("separation_1gb_input_gb = %.2f\n", gigabytes);
-    std::printf("separation_1gb_peak_rss_mb = %ld\n", peakRssMb());
+    std::printf("separation_1gb_peak_rss_mb = %ld\n",
+                TarnwickTest::ProcessMemory::peakResidentMegabytes());
     std::printf("separation_1gb_seconds = %.2f\n", static_cast<double>(clock.elapsed()) / 1000.0);
     return 0;
 }

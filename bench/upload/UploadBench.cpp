@@ -3,6 +3,7 @@
 #include "AudioUploadForm.h"
 #include "HttpSink.h"
 #include "NetworkClient.h"
+#include "ProcessMemory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,25 +14,10 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <fstream>
-#include <string>
 
 namespace {
 
 constexpr qint64 fileSize = qint64(1) << 30;
-
-// Peak resident memory of this process (VmHWM) in MB, or -1.
-long peakRssMb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stol(line.substr(6)) / 1024;
-        }
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -75,7 +61,8 @@ int main(int argc, char **argv)
                      qPrintable(reply->errorString()), static_cast<long long>(sink.bodyBytes()));
         return 1;
     }
-    std::printf("upload_1gb_peak_rss_mb = %ld\n", peakRssMb());
+    std::printf("upload_1gb_peak_rss_mb = %ld\n",
+                TarnwickTest::ProcessMemory::peakResidentMegabytes());
     std::printf("upload_1gb_seconds = %.2f\n", static_cast<double>(clock.elapsed()) / 1000.0);
     return 0;
 }
