@@ -7,6 +7,7 @@
 #include "AudioMixerEngine.h"
 #include "ChangeProbe.h"
 #include "ChildProcess.h"
+#include "ProcessMemory.h"
 #include "TestMedia.h"
 #include "VirtualSoundServer.h"
 #include "WaveformSampler.h"
@@ -21,7 +22,6 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <future>
 #include <string>
 #include <thread>
@@ -34,18 +34,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int rate = 44100;
-
-long peakRssMb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stol(line.substr(6)) / 1024;
-        }
-    }
-    return -1;
-}
 
 double threadCpuSeconds()
 {
@@ -92,7 +80,8 @@ void peakMemory(const TarnwickTest::TestMedia &media)
             engine.pause();
         }
     }
-    std::printf("mixer_peak_rss_mb_60min = %ld\n", peakRssMb());
+    std::printf("mixer_peak_rss_mb_60min = %ld\n",
+                TarnwickTest::ProcessMemory::peakResidentMegabytes());
     fs::remove(vocalsPath);
     fs::remove(music);
 }
