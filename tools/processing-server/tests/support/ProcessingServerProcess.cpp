@@ -4,7 +4,9 @@
 
 #include <QJsonDocument>
 
+#include <csignal>
 #include <stdexcept>
+#include <sys/prctl.h>
 
 namespace TarnwickTest {
 
@@ -35,6 +37,8 @@ void ProcessingServerProcess::start()
                           QStringLiteral("--secret"), clientSecret()};
     arguments += m_arguments;
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The server goes with the test, even when the test is killed.
+    m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_process.start(executable(), arguments);
     if (!m_process.waitForStarted(5000)) {
         throw std::runtime_error("the stand-in server did not start: " +
