@@ -58,21 +58,10 @@ protected:
         return QString::fromStdString(path.string());
     }
 
-    bool waitForEnd(int timeoutMs = 30000)
-    {
-        const bool ended = TarnwickTest::waitUntil(
-            [this] {
-                const auto last = m_recorder.lastState();
-                return last && (*last == Case::DONE || *last == Case::FAILED);
-            },
-            timeoutMs);
-        TarnwickTest::processEventsFor(100);
-        return ended;
-    }
-
+    bool waitForEnd(int timeoutMs = 30000) { return m_recorder.waitForEnd(timeoutMs); }
     bool waitForState(Case kind, int timeoutMs = 10000)
     {
-        return TarnwickTest::waitUntil([&] { return m_recorder.lastState() == kind; }, timeoutMs);
+        return m_recorder.waitForState(kind, timeoutMs);
     }
 
     TarnwickTest::TempFolder m_folder;

@@ -1,5 +1,7 @@
 #include "JobRecorder.h"
 
+#include "QtWait.h"
+
 namespace SeparationTest {
 
 using namespace QuillfernKit;
@@ -106,6 +108,24 @@ std::optional<QuillfernProcessState::Case> JobRecorder::lastState() const
         return std::nullopt;
     }
     return states.back().state.kind();
+}
+
+bool JobRecorder::waitForEnd(int timeoutMs) const
+{
+    using Case = QuillfernKit::QuillfernProcessState::Case;
+    const bool ended = TarnwickTest::waitUntil(
+        [this] {
+            const auto last = lastState();
+            return last && (*last == Case::DONE || *last == Case::FAILED);
+        },
+        timeoutMs);
+    TarnwickTest::processEventsFor(100);
+    return ended;
+}
+
+bool JobRecorder::waitForState(QuillfernKit::QuillfernProcessState::Case kind, int timeoutMs) const
+{
+    return TarnwickTest::waitUntil([&] { return lastState() == kind; }, timeoutMs);
 }
 
 } // namespace SeparationTest

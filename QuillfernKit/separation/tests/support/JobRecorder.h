@@ -53,6 +53,10 @@ public:
     qint64 now() const { return m_clock.elapsed(); }
     void clear() { m_events.clear(); }
 
+    // Runs the event loop until DONE or FAILED is published, then a little more.
+    bool waitForEnd(int timeoutMs) const;
+    bool waitForState(QuillfernKit::QuillfernProcessState::Case kind, int timeoutMs = 10000) const;
+
 private:
     Event &add(const std::string &kind);
 
