@@ -1,6 +1,7 @@
 #include "TarnwickApp.h"
 
 #include "AlertAppearance.h"
+#include "ProgramIdentity.h"
 #include "SecretStore.h"
 #include "UserProfileManager.h"
 
@@ -12,8 +13,7 @@ namespace Tarnwick {
 
 void TarnwickApp::configureApplication()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick"));
-    QCoreApplication::setApplicationName(QStringLiteral("tarnwick"));
+    TarnwickPlatform::ProgramIdentity::apply();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tarnwick"));
 }
 

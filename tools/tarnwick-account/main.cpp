@@ -1,4 +1,5 @@
 #include "AccountCommand.h"
+#include "ProgramIdentity.h"
 #include "ServerSettings.h"
 
 #include <SecretStore.h>
@@ -22,8 +23,7 @@ int usage()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick"));
-    QCoreApplication::setApplicationName(QStringLiteral("tarnwick"));
+    TarnwickPlatform::ProgramIdentity::apply();
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.size() == 3 && arguments.first() == QLatin1String("--server")) {

@@ -1,6 +1,7 @@
 #include "SeparateCommand.h"
 
 #include "FFmpegWorkerService.h"
+#include "ProgramIdentity.h"
 #include "QuillfernPropertyManagerWrapper.h"
 #include "QuillfernViewModel.h"
 #include "ServerSettings.h"
@@ -27,8 +28,7 @@ int usage()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick"));
-    QCoreApplication::setApplicationName(QStringLiteral("tarnwick"));
+    TarnwickPlatform::ProgramIdentity::apply();
 
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.size() != 3 || arguments.first() != QLatin1String("--server")) {
