@@ -58,18 +58,8 @@ FFmpegJobRunner::~FFmpegJobRunner()
 
 void FFmpegJobRunner::start(const FFmpegJobPointer &job)
 {
-    {
-        std::lock_guard lock(m_lastJobMutex);
-        m_lastJob = job;
-    }
     QMetaObject::invokeMethod(
         m_worker, [this, job] { launch(job); }, Qt::QueuedConnection);
-}
-
-FFmpegJobPointer FFmpegJobRunner::lastJob() const
-{
-    std::lock_guard lock(m_lastJobMutex);
-    return m_lastJob;
 }
 
 void FFmpegJobRunner::cancelAll()

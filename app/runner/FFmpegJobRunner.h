@@ -6,7 +6,6 @@
 #include <QThread>
 
 #include <map>
-#include <mutex>
 
 class QProcess;
 
@@ -26,9 +25,6 @@ public:
 
     // Returns at once; the job's callbacks come later.
     void start(const FFmpegJobPointer &job);
-
-    // The most recently created job, if any.
-    FFmpegJobPointer lastJob() const;
 
     // Stops every running job; each still ends through its completion.
     void cancelAll();
@@ -51,8 +47,6 @@ private:
 
     QThread m_thread;
     QObject *m_worker = nullptr;
-    mutable std::mutex m_lastJobMutex;
-    FFmpegJobPointer m_lastJob;
     std::map<QProcess *, RunningJob> m_running; // touched on the runner's thread only
 };
 
