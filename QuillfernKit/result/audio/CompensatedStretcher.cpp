@@ -25,16 +25,14 @@ void CompensatedStretcher::reserve(double minTimeRatio, double maxTimeRatio, dou
             m_stretcher.setPitchScale(pitchScale);
         }
     }
-    m_stretcher.setTimeRatio(m_timeRatio);
-    m_stretcher.setPitchScale(m_pitchScale);
+    m_stretcher.setTimeRatio(1.0);
+    m_stretcher.setPitchScale(1.0);
 }
 
 void CompensatedStretcher::restart(double timeRatio, double pitchScale, const float *history,
                                    int historyFrames)
 {
     m_stretcher.reset();
-    m_timeRatio = timeRatio;
-    m_pitchScale = pitchScale;
     m_stretcher.setTimeRatio(timeRatio);
     m_stretcher.setPitchScale(pitchScale);
     const auto padFrames = static_cast<int>(m_stretcher.getPreferredStartPad());
@@ -49,33 +47,12 @@ void CompensatedStretcher::restart(double timeRatio, double pitchScale, const fl
         feed(history + (historyFrames - fromHistory + done) * channels, frames);
         done += frames;
     }
-    m_delayAdjust = static_cast<long>(m_stretcher.getStartDelay());
-}
-
-void CompensatedStretcher::setRatios(double timeRatio, double pitchScale)
-{
-    if (timeRatio == m_timeRatio && pitchScale == m_pitchScale) {
-        return;
-    }
-    const auto delayBefore = static_cast<long>(m_stretcher.getStartDelay());
-    m_timeRatio = timeRatio;
-    m_pitchScale = pitchScale;
-    m_stretcher.setTimeRatio(timeRatio);
-    m_stretcher.setPitchScale(pitchScale);
-    m_delayAdjust += static_cast<long>(m_stretcher.getStartDelay()) - delayBefore;
-}
-
-int CompensatedStretcher::framesFromStretcher(int frames) const
-{
-    if (m_delayAdjust < 0) {
-        return frames - static_cast<int>(std::min<long>(frames, -m_delayAdjust));
-    }
-    return frames + static_cast<int>(m_delayAdjust);
+    m_delay = static_cast<long>(m_stretcher.getStartDelay());
 }
 
 int CompensatedStretcher::inputWanted(int frames) const
 {
-    if (m_stretcher.available() >= framesFromStretcher(frames)) {
+    if (m_stretcher.available() >= frames + m_delay) {
         return 0;
     }
     const auto required = static_cast<int>(m_stretcher.getSamplesRequired());
@@ -111,25 +88,22 @@ void CompensatedStretcher::drop(int frames)
             return;
         }
         frames -= got;
-        m_delayAdjust -= got;
+        m_delay -= got;
     }
 }
 
-void CompensatedStretcher::addOutput(float *out, int frames, float gain)
+void CompensatedStretcher::addOutput(float *out, int frames, float gainFrom, float gainTo)
 {
-    if (m_delayAdjust > 0) {
-        drop(static_cast<int>(m_delayAdjust));
+    if (m_delay > 0) {
+        drop(static_cast<int>(m_delay));
     }
-    int silent = 0;
-    if (m_delayAdjust < 0) {
-        silent = static_cast<int>(std::min<long>(frames, -m_delayAdjust));
-        m_delayAdjust += silent;
-    }
-    const int got = retrieve(frames - silent);
+    const int got = retrieve(frames);
+    const float step = frames > 0 ? (gainTo - gainFrom) / static_cast<float>(frames) : 0.0f;
     for (int channel = 0; channel < channels; ++channel) {
         const float *plane = m_planes[channel].data();
         for (int frame = 0; frame < got; ++frame) {
-            out[(silent + frame) * channels + channel] += plane[frame] * gain;
+            out[frame * channels + channel] +=
+                plane[frame] * (gainFrom + step * static_cast<float>(frame));
         }
     }
 }

@@ -8,11 +8,14 @@
 
 namespace QuillfernKit {
 
-// A realtime Rubber Band stretcher whose output is trimmed or padded so that
-// it stays in step with its input. The stretcher's delay depends on its
-// ratios, so every ratio change is compensated here; two stems fed the same
-// input frames therefore come out aligned whatever their pitches. Used from
-// one thread only; nothing here allocates after construction.
+// A realtime Rubber Band stretcher whose output is trimmed so that it stays
+// in step with its input: every start feeds the stretcher's preferred pad
+// and drops its start delay, which depends on the ratios. Two stems started
+// on the same input frame therefore come out aligned whatever their
+// pitches. Its ratios are set only when it starts over: a running
+// stretcher's delay moves by an amount it does not report when its ratios
+// change. Used from one thread only; nothing here allocates after
+// construction.
 class CompensatedStretcher
 {
 public:
@@ -33,31 +36,24 @@ public:
     // they do not reach back far enough.
     void restart(double timeRatio, double pitchScale, const float *history = nullptr,
                  int historyFrames = 0);
-    // Changes the ratios of a running stretcher and compensates the change
-    // of its delay.
-    void setRatios(double timeRatio, double pitchScale);
-
     // Frames of input to feed before `frames` frames of output can be taken;
     // 0 when they can be taken now. Never more than the block size.
     int inputWanted(int frames) const;
     // Interleaved stereo input; at most the block size; null feeds silence.
     void feed(const float *interleaved, int frames);
-    // Adds `frames` frames of output times `gain` into interleaved `out`;
-    // only after inputWanted(frames) returned 0.
-    void addOutput(float *out, int frames, float gain);
+    // Adds `frames` frames of output into interleaved `out`, scaled by a
+    // gain going linearly from `gainFrom` to `gainTo`; only after
+    // inputWanted(frames) returned 0.
+    void addOutput(float *out, int frames, float gainFrom, float gainTo);
 
 private:
-    int framesFromStretcher(int frames) const;
     void drop(int frames);
     int retrieve(int frames);
 
     RubberBand::RubberBandStretcher m_stretcher;
     int m_maxBlockFrames;
-    double m_timeRatio = 1.0;
-    double m_pitchScale = 1.0;
-    // Positive: output frames still to drop; negative: silent frames still
-    // to insert before the stretcher's output.
-    long m_delayAdjust = 0;
+    // Output frames still to drop.
+    long m_delay = 0;
     std::array<std::vector<float>, channels> m_planes;
     std::array<float *, channels> m_planePointers{};
 };

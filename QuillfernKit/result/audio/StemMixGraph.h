@@ -1,28 +1,23 @@
 #pragma once
 
 #include "AudioRenderSource.h"
-#include "CompensatedStretcher.h"
-#include "MixHistory.h"
+#include "StemVoice.h"
 
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <vector>
 
 namespace QuillfernKit {
 
 class StemDecoder;
-struct StemBlock;
 
-// The render chain of the two-stem mixer: each stem's decoded frames go
-// through its own pitch stretcher and are scaled by the stem's volume; the
-// sum goes through one tempo stretcher, which is left out at exactly normal
-// speed so that changes there are heard without its delay. Keeping the tempo out of the stem
-// stretchers keeps the stems aligned at every speed: a stretcher's residual
-// delay depends on its whole stretch, and here only the pitch differs
-// between the stems. Control calls come from one
-// control thread and reach the render thread through atomics only; render()
-// allocates nothing and takes no lock.
+// The render chain of the two-stem mixer: each stem goes through its own
+// voice, which does the stem's pitch and the shared tempo in one stretcher,
+// and is scaled by the stem's volume after it, so that a volume change is
+// heard without the stretcher's delay. Any pitch or tempo change restarts
+// both voices on the same input frame, which keeps the stems aligned.
+// Control calls come from one control thread and reach the render thread
+// through atomics only; render() allocates nothing and takes no lock.
 class StemMixGraph : public AudioRenderSource
 {
 public:
@@ -60,25 +55,9 @@ public:
     void renderAudio(float *out, int frames) override { render(out, frames); }
 
 private:
-    struct StemState
-    {
-        StemDecoder *decoder = nullptr;
-        bool ended = false;
-        int blockOffset = 0;
-        std::vector<float> input;
-    };
-
     void takeSchedule(std::uint64_t schedule);
     void applyRatios();
     bool renderChunk(float *out, int frames);
-    bool renderTempoChunk(float *out, int frames);
-    bool takeSum(float *out, int frames);
-    bool mixStems(int frames);
-    void restartTempoStage();
-    bool fill(Stem stem, int frames);
-    bool pull(StemState &state, int frames);
-    int framesReady(StemState &state, int wanted);
-    void copyFrames(StemState &state, int frames);
 
     int m_sampleRate;
     std::uint64_t m_nextSchedule = 0;
@@ -92,18 +71,10 @@ private:
 
     // Render thread only.
     std::uint64_t m_currentSchedule = 0;
-    std::array<StemState, 2> m_stems;
-    std::array<CompensatedStretcher, 2> m_pitchStages;
-    CompensatedStretcher m_tempoStage;
-    bool m_tempoBypassed = true;
-    std::vector<float> m_sum;
-    std::vector<float> m_tempoInput;
-    MixHistory m_history;
-    // Index of the next frame of the sum to go out or into the tempo stage.
-    long long m_cursor = 0;
-    std::vector<float> m_pad;
+    std::array<StemVoice, 2> m_voices;
     std::array<double, 2> m_appliedPitchScales{1.0, 1.0};
     double m_appliedTempo = 1.0;
+    // Input frames played since the schedule began.
     double m_clock = 0.0;
 
     std::atomic<std::uint64_t> m_clockSchedule{0};

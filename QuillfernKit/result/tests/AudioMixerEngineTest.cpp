@@ -163,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AudioMixerEngineTest, StemsStayAlignedThroughPitchSpeedAndSeeks)
 {
-    auto engine = mixer(stems.bursts("v.wav", MixerTestStems::left, 900, 20.0),
-                        stems.bursts("i.wav", MixerTestStems::right, 700, 20.0, 48000));
+    auto engine = mixer(stems.pulses("v.wav", MixerTestStems::left, 900, 20.0),
+                        stems.pulses("i.wav", MixerTestStems::right, 700, 20.0, 48000));
     engine->setInstrumentsVolume(1.0f);
     engine->play();
     const std::vector<double> pieces{1.2, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5};
@@ -197,27 +197,53 @@ TEST_F(AudioMixerEngineTest, StemsStayAlignedThroughPitchSpeedAndSeeks)
         }
     });
 
-    // A burst's measured centre wanders by a few milliseconds with the
-    // stretch applied to it; the offset of the stems is the median over the
-    // bursts of each stretch of settings.
     const auto vocals = mix.burstCentres(left);
     const auto instruments = mix.burstCentres(right);
     ASSERT_GE(vocals.size(), 26u);
     ASSERT_EQ(vocals.size(), instruments.size());
-    std::vector<std::vector<double>> offsets(pieces.size());
-    for (std::size_t burst = 0; burst < vocals.size(); ++burst) {
-        const double offset = vocals[burst] - instruments[burst];
-        EXPECT_LT(std::abs(offset), 0.010) << "burst at " << vocals[burst];
-        const auto piece = std::upper_bound(pieceStarts.begin(), pieceStarts.end(), vocals[burst]) -
+    std::vector<int> pulsesPerPiece(pieces.size(), 0);
+    for (std::size_t pulse = 0; pulse < vocals.size(); ++pulse) {
+        EXPECT_LT(std::abs(vocals[pulse] - instruments[pulse]), 0.005)
+            << "pulse at " << vocals[pulse];
+        const auto piece = std::upper_bound(pieceStarts.begin(), pieceStarts.end(), vocals[pulse]) -
                            pieceStarts.begin() - 1;
-        offsets[static_cast<std::size_t>(piece)].push_back(offset);
+        ++pulsesPerPiece[static_cast<std::size_t>(piece)];
     }
-    for (std::size_t piece = 0; piece < offsets.size(); ++piece) {
-        auto &values = offsets[piece];
-        ASSERT_GE(values.size(), 2u) << "piece " << piece;
-        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-        EXPECT_LT(std::abs(values[values.size() / 2]), 0.005) << "piece " << piece;
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+        EXPECT_GE(pulsesPerPiece[piece], 2) << "piece " << piece;
     }
+}
+
+TEST_F(AudioMixerEngineTest, ChangesWhilePlayingFadeOverWithoutAClick)
+{
+    auto engine = mixer(stems.tone("v.wav", MixerTestStems::left, 440, 6.0),
+                        stems.tone("i.wav", MixerTestStems::right, 330, 6.0));
+    engine->setInstrumentsVolume(1.0f);
+    engine->play();
+    const MixSignal mix = renderPieces(*engine, {0.5, 0.5, 0.5, 0.5, 0.5}, [&](std::size_t piece) {
+        switch (piece) {
+        case 1:
+            engine->setVocalsPitch(5);
+            break;
+        case 2:
+            engine->setSpeed(140);
+            break;
+        case 3:
+            engine->setInstrumentsPitch(-7);
+            engine->setSpeed(80);
+            break;
+        case 4:
+            engine->setVocalsPitch(0);
+            engine->setInstrumentsPitch(0);
+            engine->setSpeed(100);
+            break;
+        }
+    });
+    // A tone of amplitude 0.5 below 600 Hz moves by less than 0.05 from one
+    // frame to the next, and two ways fading over by no more than twice
+    // that; cutting from one way to the other jumps by up to the full swing.
+    EXPECT_LT(mix.largestStep(left), 0.12);
+    EXPECT_LT(mix.largestStep(right), 0.12);
 }
 
 TEST_F(AudioMixerEngineTest, InstrumentsStartSilentAndVolumeZeroSilencesAStem)

@@ -97,3 +97,13 @@ std::vector<double> MixSignal::burstCentres(int channel) const
     }
     return centres;
 }
+
+double MixSignal::largestStep(int channel, double from, double to) const
+{
+    double largest = 0.0;
+    for (long frame = std::max(1L, frameAt(from)); frame < frameAt(to); ++frame) {
+        largest = std::max(largest, static_cast<double>(std::abs(sample(frame, channel) -
+                                                                 sample(frame - 1, channel))));
+    }
+    return largest;
+}

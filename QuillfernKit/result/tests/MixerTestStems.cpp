@@ -18,6 +18,16 @@ std::filesystem::path MixerTestStems::bursts(const std::string &name, Channel ch
     return make(name, channel, expression, seconds, sampleRate);
 }
 
+std::filesystem::path MixerTestStems::pulses(const std::string &name, Channel channel,
+                                             double frequency, double seconds, int sampleRate,
+                                             double period) const
+{
+    const std::string expression = "0.5*sin(2*PI*" + std::to_string(frequency) +
+                                   "*t)*exp(-pow(mod(t," + std::to_string(period) +
+                                   ")-0.03,2)/0.00005)";
+    return make(name, channel, expression, seconds, sampleRate);
+}
+
 std::filesystem::path MixerTestStems::make(const std::string &name, Channel channel,
                                            const std::string &expression, double seconds,
                                            int sampleRate) const

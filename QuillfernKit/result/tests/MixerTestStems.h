@@ -22,6 +22,13 @@ public:
     std::filesystem::path bursts(const std::string &name, Channel channel, double frequency,
                                  double seconds, int sampleRate = 44100, double period = 0.5) const;
 
+    // Tone pulses under a bell-shaped envelope (5 ms deviation) centred
+    // 30 ms after every multiple of `period`. A stretcher smears a pulse
+    // evenly, so its energy centre shows where the stretcher put it; a
+    // hard-edged burst's centre also moves with how its attack is kept.
+    std::filesystem::path pulses(const std::string &name, Channel channel, double frequency,
+                                 double seconds, int sampleRate = 44100, double period = 0.5) const;
+
 private:
     std::filesystem::path make(const std::string &name, Channel channel,
                                const std::string &expression, double seconds, int sampleRate) const;

@@ -5,15 +5,16 @@
 
 namespace QuillfernKit {
 
-// The latest frames of the stems' sum, by their index since the schedule
-// began, so the tempo stage can be started on the audio just played or
-// left without losing what it had taken in. Allocated once.
-class MixHistory
+// The latest frames of a stem's input, by their index since the schedule
+// began, so that a stretcher can be restarted on the audio just played and
+// the way out before a change can go on reading while it fades. Allocated
+// once.
+class FrameHistory
 {
 public:
     static constexpr int channels = 2;
 
-    explicit MixHistory(int capacityFrames)
+    explicit FrameHistory(int capacityFrames)
         : m_capacity(capacityFrames), m_samples(static_cast<size_t>(capacityFrames) * channels)
     {
     }

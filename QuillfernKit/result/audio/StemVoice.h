@@ -1,0 +1,73 @@
+#pragma once
+
+#include "CompensatedStretcher.h"
+#include "StemInput.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace QuillfernKit {
+
+// One stem's way from its input to the mix: straight through at its own
+// pitch and normal speed, else through one stretcher that does the stem's
+// pitch and the shared tempo. A change of either starts a new way on the
+// input frame being played, with a freshly started stretcher whose delay is
+// compensated exactly; the way before the change fades out meanwhile. Two
+// voices changed on the same input frame therefore stay aligned, and a
+// running stretcher's ratios never change. Render thread only; nothing
+// allocates after construction.
+class StemVoice
+{
+public:
+    static constexpr int fadeFrames = 512;
+
+    StemVoice(StemDecoder &decoder, int sampleRate, CompensatedStretcher::Options options,
+              double minTimeRatio, double maxTimeRatio, double maxPitchScale);
+
+    // At its own pitch and normal speed a stem goes straight through.
+    static bool isStretched(double timeRatio, double pitchScale)
+    {
+        return timeRatio != 1.0 || pitchScale != 1.0;
+    }
+
+    StemDecoder &decoder() { return m_input.decoder(); }
+
+    // A new schedule: the stem from its frame 0, at once.
+    void start(std::uint64_t schedule, double timeRatio, double pitchScale);
+    // Goes on from input frame `position` with the new ratios, fading over
+    // from the current way in the next fadeFrames frames.
+    void change(long long position, double timeRatio, double pitchScale);
+    // Frames left until the current fade ends; 0 when none is running.
+    int fadeLeft() const { return m_fadeLeft; }
+
+    // Takes the input needed for the next `frames` frames of output; false
+    // when the decoder has not caught up yet.
+    bool prepare(int frames);
+    // Adds the next `frames` frames times `gain` into interleaved `out`;
+    // only after prepare(frames) returned true, and never past the end of
+    // a fade.
+    void addOutput(float *out, int frames, float gain);
+
+private:
+    struct Way
+    {
+        CompensatedStretcher stretcher;
+        bool direct = true;
+        // The next input frame this way reads.
+        long long cursor = 0;
+    };
+
+    void startWay(Way &way, long long position, double timeRatio, double pitchScale);
+    bool prepareWay(Way &way, int frames);
+    void addWay(Way &way, float *out, int frames, float gainFrom, float gainTo);
+
+    StemInput m_input;
+    std::array<Way, 2> m_ways;
+    int m_current = 0;
+    int m_fadeLeft = 0;
+    std::vector<float> m_frames;
+    std::vector<float> m_pad;
+};
+
+} // namespace QuillfernKit
