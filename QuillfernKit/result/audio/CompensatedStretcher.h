@@ -30,6 +30,8 @@ public:
     // extremes now, so that no later ratio change allocates.
     void reserve(double minTimeRatio, double maxTimeRatio, double minPitchScale,
                  double maxPitchScale);
+    // The pitch method for the next restart (one of the OptionPitch flags).
+    void setPitchOption(Options option) { m_stretcher.setPitchOption(option); }
     // Starts over: no input seen, the given ratios, the start pad fed and the
     // start delay queued for trimming. The pad is the end of the
     // `historyFrames` interleaved frames of `history`, after silence where

@@ -15,13 +15,11 @@ constexpr std::uint64_t playsStems = 1;
 
 using Stretcher = RubberBand::RubberBandStretcher;
 
-// Every stretcher starts afresh at each change, so the method for smooth
-// pitch changes while running is not needed and the cheaper one serves. The
-// short window keeps what compensation leaves of a stretcher's delay to a
-// few milliseconds.
+// The short window keeps what compensation leaves of a stretcher's delay to
+// a few milliseconds; the voices choose the pitch method at each start.
 CompensatedStretcher::Options voiceOptions(bool finerEngine)
 {
-    return Stretcher::OptionWindowShort | Stretcher::OptionPitchHighSpeed |
+    return Stretcher::OptionWindowShort | Stretcher::OptionPitchHighConsistency |
            (finerEngine ? Stretcher::OptionEngineFiner : Stretcher::OptionEngineFaster);
 }
 

@@ -13,6 +13,20 @@ constexpr int blockFrames = StemBlock::maxFrames;
 // More than any stretcher's preferred start pad.
 constexpr int padFrames = 8192;
 
+// What compensation leaves of a stretcher's delay differs from one pitch to
+// another, so two stems at different pitches sit a little apart. Measured on
+// tone pulses between half and twice normal speed, that difference is
+// smallest with the consistent method (which resamples after stretching at
+// every pitch) from normal speed up, and with the high-speed method below.
+// A stretcher only changes ratios when it starts over, so the method can
+// follow the speed.
+CompensatedStretcher::Options pitchMethod(double timeRatio)
+{
+    using Stretcher = RubberBand::RubberBandStretcher;
+    return timeRatio > 1.0 ? Stretcher::OptionPitchHighSpeed
+                           : Stretcher::OptionPitchHighConsistency;
+}
+
 } // namespace
 
 StemVoice::StemVoice(StemDecoder &decoder, int sampleRate, CompensatedStretcher::Options options,
@@ -45,6 +59,7 @@ void StemVoice::startWay(Way &way, long long position, double timeRatio, double 
     way.direct = !isStretched(timeRatio, pitchScale);
     way.cursor = position;
     if (!way.direct) {
+        way.stretcher.setPitchOption(pitchMethod(timeRatio));
         m_input.recall(position - padFrames, padFrames, m_pad.data());
         way.stretcher.restart(timeRatio, pitchScale, m_pad.data(), padFrames);
     }
