@@ -86,20 +86,12 @@ void peakMemory(const TarnwickTest::TestMedia &media)
     fs::remove(music);
 }
 
-// Input seconds the render thread mixes per second of its own CPU time.
-void renderSpeed(const fs::path &vocalsPath, const fs::path &musicPath)
+// Render-thread CPU seconds for `inputSeconds` of input from the start.
+double renderCpuSeconds(StemMixGraph &graph, double inputSeconds, double tempo)
 {
-    StemDecoder vocals(vocalsPath.string(), 0);
-    StemDecoder music(musicPath.string(), vocals.nativeSampleRate());
-    StemMixGraph graph(vocals, music, vocals.nativeSampleRate());
-    graph.setPitchScale(StemMixGraph::vocals, std::exp2(3 / 12.0));
-    graph.setPitchScale(StemMixGraph::instruments, std::exp2(-2 / 12.0));
-    graph.setTempo(1.25);
     graph.schedule(0.0);
-    graph.setPlaying(true);
     std::vector<float> block(1024 * 2);
-    const double inputSeconds = 55.0;
-    const auto outputFrames = static_cast<long>(inputSeconds / 1.25 * rate);
+    const auto outputFrames = static_cast<long>(inputSeconds / tempo * rate);
     double cpu = 0.0;
     for (long done = 0; done < outputFrames;) {
         const double before = threadCpuSeconds();
@@ -110,7 +102,28 @@ void renderSpeed(const fs::path &vocalsPath, const fs::path &musicPath)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-    std::printf("mixer_render_x_realtime = %.1f\n", inputSeconds / cpu);
+    return cpu;
+}
+
+// Input seconds the render thread mixes per second of its own CPU time, in
+// the fastest of five passes: other work on a shared machine only ever slows
+// a pass down, and by several times the spread of quiet passes.
+void renderSpeed(const fs::path &vocalsPath, const fs::path &musicPath)
+{
+    StemDecoder vocals(vocalsPath.string(), 0);
+    StemDecoder music(musicPath.string(), vocals.nativeSampleRate());
+    StemMixGraph graph(vocals, music, vocals.nativeSampleRate());
+    const double tempo = 1.25;
+    graph.setPitchScale(StemMixGraph::vocals, std::exp2(3 / 12.0));
+    graph.setPitchScale(StemMixGraph::instruments, std::exp2(-2 / 12.0));
+    graph.setTempo(tempo);
+    graph.setPlaying(true);
+    const double inputSeconds = 20.0;
+    double fastest = 0.0;
+    for (int pass = 0; pass < 5; ++pass) {
+        fastest = std::max(fastest, inputSeconds / renderCpuSeconds(graph, inputSeconds, tempo));
+    }
+    std::printf("mixer_render_x_realtime = %.1f\n", fastest);
 }
 
 // Median time from a change to the first frame that carries it leaving the

@@ -18,13 +18,15 @@ constexpr int padFrames = 8192;
 // tone pulses between half and twice normal speed, that difference is
 // smallest with the consistent method (which resamples after stretching at
 // every pitch) from normal speed up, and with the high-speed method below.
-// A stretcher only changes ratios when it starts over, so the method can
-// follow the speed.
-CompensatedStretcher::Options pitchMethod(double timeRatio)
+// At normal pitch the high-speed method leaves the resampler out, which
+// halves the cost of a change of speed alone, and lands where the
+// consistent one does. A stretcher only changes ratios when it starts over,
+// so the method can follow them.
+CompensatedStretcher::Options pitchMethod(double timeRatio, double pitchScale)
 {
     using Stretcher = RubberBand::RubberBandStretcher;
-    return timeRatio > 1.0 ? Stretcher::OptionPitchHighSpeed
-                           : Stretcher::OptionPitchHighConsistency;
+    return timeRatio > 1.0 || pitchScale == 1.0 ? Stretcher::OptionPitchHighSpeed
+                                                : Stretcher::OptionPitchHighConsistency;
 }
 
 } // namespace
@@ -59,7 +61,7 @@ void StemVoice::startWay(Way &way, long long position, double timeRatio, double 
     way.direct = !isStretched(timeRatio, pitchScale);
     way.cursor = position;
     if (!way.direct) {
-        way.stretcher.setPitchOption(pitchMethod(timeRatio));
+        way.stretcher.setPitchOption(pitchMethod(timeRatio, pitchScale));
         m_input.recall(position - padFrames, padFrames, m_pad.data());
         way.stretcher.restart(timeRatio, pitchScale, m_pad.data(), padFrames);
     }

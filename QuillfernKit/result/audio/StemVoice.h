@@ -12,11 +12,12 @@ namespace QuillfernKit {
 // One stem's way from its input to the mix: straight through at its own
 // pitch and normal speed, else through one stretcher that does the stem's
 // pitch and the shared tempo. A change of either starts a new way on the
-// input frame being played, with a freshly started stretcher whose delay is
-// compensated exactly; the way before the change fades out meanwhile. Two
-// voices changed on the same input frame therefore stay aligned, and a
-// running stretcher's ratios never change. Render thread only; nothing
-// allocates after construction.
+// input frame being played, with a freshly started stretcher whose reported
+// delay is dropped; the way before the change fades out meanwhile. A running
+// stretcher's ratios never change, so two voices changed on the same input
+// frame stay within the few milliseconds by which the stretcher's true delay
+// differs between their pitches. Render thread only; nothing allocates after
+// construction.
 class StemVoice
 {
 public:
