@@ -1,5 +1,8 @@
-// The render thread must never allocate: every allocation of this test
-// binary is counted while a render call runs.
+// The render thread must never allocate: every allocation through operator
+// new in this test binary is counted while a render call runs. Rubber Band's
+// faster engine also allocates inside itself, through the C allocator, when
+// its resampler starts on a pitch ratio, so at every start of a stretcher
+// away from normal pitch, seeks included; that is not counted here.
 #include "audio/StemDecoder.h"
 #include "audio/StemMixGraph.h"
 #include "MixerTestStems.h"
