@@ -1,6 +1,7 @@
 #include "CompensatedStretcher.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace QuillfernKit {
 
@@ -29,25 +30,26 @@ void CompensatedStretcher::reserve(double minTimeRatio, double maxTimeRatio, dou
     m_stretcher.setPitchScale(1.0);
 }
 
-void CompensatedStretcher::restart(double timeRatio, double pitchScale, const float *history,
-                                   int historyFrames)
+// The pad, then silence until the stretcher has made output, which is when
+// Rubber Band has set up everything it allocates; the output for all of it
+// is dropped.
+void CompensatedStretcher::start(double timeRatio, double pitchScale)
 {
     m_stretcher.reset();
+    m_timeRatio = timeRatio;
+    m_pitchScale = pitchScale;
     m_stretcher.setTimeRatio(timeRatio);
     m_stretcher.setPitchScale(pitchScale);
-    const auto padFrames = static_cast<int>(m_stretcher.getPreferredStartPad());
-    const int fromHistory = history ? std::min(padFrames, historyFrames) : 0;
-    for (int done = 0; done < padFrames - fromHistory;) {
-        const int frames = std::min(padFrames - fromHistory - done, m_maxBlockFrames);
+    feed(nullptr, static_cast<int>(m_stretcher.getPreferredStartPad()));
+    long long warmFrames = 0;
+    while (m_stretcher.available() <= 0) {
+        const auto required = static_cast<int>(m_stretcher.getSamplesRequired());
+        const int frames = std::clamp(required, 64, m_maxBlockFrames);
         feed(nullptr, frames);
-        done += frames;
+        warmFrames += frames;
     }
-    for (int done = 0; done < fromHistory;) {
-        const int frames = std::min(fromHistory - done, m_maxBlockFrames);
-        feed(history + (historyFrames - fromHistory + done) * channels, frames);
-        done += frames;
-    }
-    m_delay = static_cast<long>(m_stretcher.getStartDelay());
+    m_delay = static_cast<long>(m_stretcher.getStartDelay()) +
+              std::lround(static_cast<double>(warmFrames) * timeRatio);
 }
 
 int CompensatedStretcher::inputWanted(int frames) const
@@ -61,17 +63,21 @@ int CompensatedStretcher::inputWanted(int frames) const
 
 void CompensatedStretcher::feed(const float *interleaved, int frames)
 {
-    for (int channel = 0; channel < channels; ++channel) {
-        float *plane = m_planes[channel].data();
-        if (!interleaved) {
-            std::fill(plane, plane + frames, 0.0f);
-            continue;
+    for (int done = 0; done < frames;) {
+        const int chunk = std::min(frames - done, m_maxBlockFrames);
+        for (int channel = 0; channel < channels; ++channel) {
+            float *plane = m_planes[channel].data();
+            if (!interleaved) {
+                std::fill(plane, plane + chunk, 0.0f);
+                continue;
+            }
+            for (int frame = 0; frame < chunk; ++frame) {
+                plane[frame] = interleaved[(done + frame) * channels + channel];
+            }
         }
-        for (int frame = 0; frame < frames; ++frame) {
-            plane[frame] = interleaved[frame * channels + channel];
-        }
+        m_stretcher.process(m_planePointers.data(), static_cast<size_t>(chunk), false);
+        done += chunk;
     }
-    m_stretcher.process(m_planePointers.data(), static_cast<size_t>(frames), false);
 }
 
 int CompensatedStretcher::retrieve(int frames)

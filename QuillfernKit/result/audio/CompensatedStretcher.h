@@ -11,11 +11,16 @@ namespace QuillfernKit {
 // A realtime Rubber Band stretcher whose output is trimmed so that it stays
 // in step with its input: every start feeds the stretcher's preferred pad
 // and drops its start delay, which depends on the ratios. Two stems started
-// on the same input frame therefore come out aligned whatever their
-// pitches. Its ratios are set only when it starts over: a running
-// stretcher's delay moves by an amount it does not report when its ratios
-// change. Used from one thread only; nothing here allocates after
-// construction.
+// on the same input frame therefore come out aligned within what the
+// stretcher's true delay differs between their pitches. Its ratios are set
+// only when it starts over: a running stretcher's delay moves by an amount
+// it does not report when its ratios change.
+//
+// Starting allocates inside Rubber Band (its resampler for the pitch ratio,
+// its onset detector for a new window), so a stretcher is started away from
+// the render thread and handed over ready: start() runs it until it has
+// made its first output. Everything else is for the render thread, which
+// then allocates nothing.
 class CompensatedStretcher
 {
 public:
@@ -30,18 +35,18 @@ public:
     // extremes now, so that no later ratio change allocates.
     void reserve(double minTimeRatio, double maxTimeRatio, double minPitchScale,
                  double maxPitchScale);
-    // The pitch method for the next restart (one of the OptionPitch flags).
+    // The pitch method for the next start (one of the OptionPitch flags).
     void setPitchOption(Options option) { m_stretcher.setPitchOption(option); }
-    // Starts over: no input seen, the given ratios, the start pad fed and the
-    // start delay queued for trimming. The pad is the end of the
-    // `historyFrames` interleaved frames of `history`, after silence where
-    // they do not reach back far enough.
-    void restart(double timeRatio, double pitchScale, const float *history = nullptr,
-                 int historyFrames = 0);
+    // Any thread but the render thread. Starts over at the given ratios on
+    // silence; the first frame fed after this comes out first.
+    void start(double timeRatio, double pitchScale);
+    double timeRatio() const { return m_timeRatio; }
+    double pitchScale() const { return m_pitchScale; }
+
     // Frames of input to feed before `frames` frames of output can be taken;
     // 0 when they can be taken now. Never more than the block size.
     int inputWanted(int frames) const;
-    // Interleaved stereo input; at most the block size; null feeds silence.
+    // Interleaved stereo input; null feeds silence.
     void feed(const float *interleaved, int frames);
     // Adds `frames` frames of output into interleaved `out`, scaled by a
     // gain going linearly from `gainFrom` to `gainTo`; only after
@@ -54,6 +59,8 @@ private:
 
     RubberBand::RubberBandStretcher m_stretcher;
     int m_maxBlockFrames;
+    double m_timeRatio = 1.0;
+    double m_pitchScale = 1.0;
     // Output frames still to drop.
     long m_delay = 0;
     std::array<std::vector<float>, channels> m_planes;

@@ -23,18 +23,13 @@ CompensatedStretcher::Options voiceOptions(bool finerEngine)
            (finerEngine ? Stretcher::OptionEngineFiner : Stretcher::OptionEngineFaster);
 }
 
-StemVoice makeVoice(StemDecoder &decoder, int sampleRate, bool finerEngine)
-{
-    return StemVoice(decoder, sampleRate, voiceOptions(finerEngine), 1.0 / StemMixGraph::maxTempo,
-                     1.0 / StemMixGraph::minTempo, StemMixGraph::maxPitchScale);
-}
-
 } // namespace
 
 StemMixGraph::StemMixGraph(StemDecoder &vocalsDecoder, StemDecoder &instrumentsDecoder,
                            int sampleRate, bool finerEngine)
-    : m_sampleRate(sampleRate), m_voices{makeVoice(vocalsDecoder, sampleRate, finerEngine),
-                                         makeVoice(instrumentsDecoder, sampleRate, finerEngine)}
+    : m_sampleRate(sampleRate), m_pool(sampleRate, maxBlockFrames, voiceOptions(finerEngine),
+                                       1.0 / maxTempo, 1.0 / minTempo, maxPitchScale),
+      m_voices{StemVoice(vocalsDecoder, m_pool), StemVoice(instrumentsDecoder, m_pool)}
 {
     for (int stem = 0; stem < 2; ++stem) {
         m_volumes[stem].store(1.0f);
@@ -42,22 +37,40 @@ StemMixGraph::StemMixGraph(StemDecoder &vocalsDecoder, StemDecoder &instrumentsD
     }
 }
 
+// The ratios are published after their stretchers, so that the render
+// thread finds the stretchers waiting when it sees the ratios.
 void StemMixGraph::setPitchScale(Stem stem, double scale)
 {
     if (!std::isnan(scale)) {
-        m_pitchScales[stem].store(std::clamp(scale, 1.0 / maxPitchScale, maxPitchScale));
+        m_requestedPitchScales[stem] = std::clamp(scale, 1.0 / maxPitchScale, maxPitchScale);
+        prepareStretchers();
+        m_pitchScales[stem].store(m_requestedPitchScales[stem]);
     }
 }
 
 void StemMixGraph::setTempo(double tempo)
 {
     if (!std::isnan(tempo)) {
-        m_tempo.store(std::clamp(tempo, minTempo, maxTempo));
+        m_requestedTempo = std::clamp(tempo, minTempo, maxTempo);
+        prepareStretchers();
+        m_tempo.store(m_requestedTempo);
+    }
+}
+
+// Every change and every schedule starts both voices afresh.
+void StemMixGraph::prepareStretchers()
+{
+    const double timeRatio = 1.0 / m_requestedTempo;
+    for (int stem = 0; stem < 2; ++stem) {
+        if (StemVoice::isStretched(timeRatio, m_requestedPitchScales[stem])) {
+            m_pool.prepare(stem, timeRatio, m_requestedPitchScales[stem]);
+        }
     }
 }
 
 void StemMixGraph::schedule(double seconds)
 {
+    prepareStretchers();
     m_nextSchedule += 2;
     const std::uint64_t schedule = m_nextSchedule | playsStems;
     m_schedule.store(schedule, std::memory_order_release);
@@ -107,13 +120,20 @@ int StemMixGraph::render(float *out, int frames)
     return frames;
 }
 
+// A stretcher that is not waiting yet (the control thread is still starting
+// it) leaves the stem straight through until the ratios apply.
 void StemMixGraph::takeSchedule(std::uint64_t schedule)
 {
     m_currentSchedule = schedule;
-    m_appliedTempo = m_tempo.load();
+    const double tempo = m_tempo.load();
+    const std::array<double, 2> pitchScales{m_pitchScales[vocals].load(),
+                                            m_pitchScales[instruments].load()};
+    std::array<CompensatedStretcher *, 2> stretchers{};
+    const bool ready = takeStretchers(tempo, pitchScales, stretchers);
+    m_appliedTempo = ready ? tempo : 1.0;
+    m_appliedPitchScales = ready ? pitchScales : std::array<double, 2>{1.0, 1.0};
     for (int stem = 0; stem < 2; ++stem) {
-        m_appliedPitchScales[stem] = m_pitchScales[stem].load();
-        m_voices[stem].start(schedule, 1.0 / m_appliedTempo, m_appliedPitchScales[stem]);
+        m_voices[stem].start(schedule, stretchers[stem]);
     }
     m_clock = 0.0;
     m_clockFrames.store(0, std::memory_order_release);
@@ -121,7 +141,7 @@ void StemMixGraph::takeSchedule(std::uint64_t schedule)
 }
 
 // Restarts both voices on the frame being played when a ratio has changed;
-// a change during a fade waits for its end.
+// a change during a fade, or before its stretchers are waiting, waits.
 void StemMixGraph::applyRatios()
 {
     const double tempo = m_tempo.load();
@@ -130,12 +150,40 @@ void StemMixGraph::applyRatios()
     if (tempo == m_appliedTempo && pitchScales == m_appliedPitchScales) {
         return;
     }
+    std::array<CompensatedStretcher *, 2> stretchers{};
+    if (!takeStretchers(tempo, pitchScales, stretchers)) {
+        return;
+    }
     m_appliedTempo = tempo;
     m_appliedPitchScales = pitchScales;
     const long long position = std::llround(m_clock);
     for (int stem = 0; stem < 2; ++stem) {
-        m_voices[stem].change(position, 1.0 / tempo, pitchScales[stem]);
+        m_voices[stem].change(position, stretchers[stem]);
     }
+}
+
+// The stretchers both stems need at these ratios, or none when one of them
+// is not waiting; the ones taken go back then.
+bool StemMixGraph::takeStretchers(double tempo, const std::array<double, 2> &pitchScales,
+                                  std::array<CompensatedStretcher *, 2> &stretchers)
+{
+    const double timeRatio = 1.0 / tempo;
+    bool ready = true;
+    for (int stem = 0; stem < 2; ++stem) {
+        if (StemVoice::isStretched(timeRatio, pitchScales[stem])) {
+            stretchers[stem] = m_pool.take(stem, timeRatio, pitchScales[stem]);
+            ready = ready && stretchers[stem];
+        }
+    }
+    if (!ready) {
+        for (int stem = 0; stem < 2; ++stem) {
+            if (stretchers[stem]) {
+                m_pool.putBack(stem, stretchers[stem]);
+                stretchers[stem] = nullptr;
+            }
+        }
+    }
+    return ready;
 }
 
 bool StemMixGraph::renderChunk(float *out, int frames)

@@ -2,6 +2,7 @@
 
 #include "AudioRenderSource.h"
 #include "StemVoice.h"
+#include "StretcherPool.h"
 
 #include <array>
 #include <atomic>
@@ -15,9 +16,11 @@ class StemDecoder;
 // voice, which does the stem's pitch and the shared tempo in one stretcher,
 // and is scaled by the stem's volume after it, so that a volume change is
 // heard without the stretcher's delay. Any pitch or tempo change restarts
-// both voices on the same input frame, which keeps the stems aligned.
-// Control calls come from one control thread and reach the render thread
-// through atomics only; render() allocates nothing and takes no lock.
+// both voices on the same input frame, which keeps the stems aligned. A
+// control call that needs new stretchers starts them before it returns (a
+// few milliseconds), so the render thread only takes them up. Control calls
+// come from one control thread and reach the render thread through atomics
+// only; render() allocates nothing and takes no lock.
 class StemMixGraph : public AudioRenderSource
 {
 public:
@@ -55,8 +58,11 @@ public:
     void renderAudio(float *out, int frames) override { render(out, frames); }
 
 private:
+    void prepareStretchers();
     void takeSchedule(std::uint64_t schedule);
     void applyRatios();
+    bool takeStretchers(double tempo, const std::array<double, 2> &pitchScales,
+                        std::array<CompensatedStretcher *, 2> &stretchers);
     bool renderChunk(float *out, int frames);
 
     int m_sampleRate;
@@ -68,6 +74,11 @@ private:
     std::atomic<double> m_tempo{1.0};
     static_assert(std::atomic<double>::is_always_lock_free);
     static_assert(std::atomic<float>::is_always_lock_free);
+
+    StretcherPool m_pool;
+    // Control thread only: the ratios last asked for.
+    double m_requestedTempo = 1.0;
+    std::array<double, 2> m_requestedPitchScales{1.0, 1.0};
 
     // Render thread only.
     std::uint64_t m_currentSchedule = 0;

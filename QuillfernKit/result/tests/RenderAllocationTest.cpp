@@ -1,8 +1,7 @@
-// The render thread must never allocate: every allocation through operator
-// new in this test binary is counted while a render call runs. Rubber Band's
-// faster engine also allocates inside itself, through the C allocator, when
-// its resampler starts on a pitch ratio, so at every start of a stretcher
-// away from normal pitch, seeks included; that is not counted here.
+// The render thread must never allocate. While a render call runs, this test
+// binary counts every allocation: through operator new and through the C
+// allocation functions, which the libraries call themselves (the sanitizers
+// bring their own of those, so only operator new is counted under them).
 #include "audio/StemDecoder.h"
 #include "audio/StemMixGraph.h"
 #include "MixerTestStems.h"
@@ -11,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -45,6 +45,48 @@ void operator delete(void *memory, std::size_t) noexcept
 {
     std::free(memory);
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+extern "C" {
+void *__libc_malloc(std::size_t size);
+void *__libc_calloc(std::size_t count, std::size_t size);
+void *__libc_realloc(void *memory, std::size_t size);
+void *__libc_memalign(std::size_t alignment, std::size_t size);
+
+void *malloc(std::size_t size)
+{
+    if (countingAllocations) {
+        ++allocations;
+    }
+    return __libc_malloc(size);
+}
+
+void *calloc(std::size_t count, std::size_t size)
+{
+    if (countingAllocations) {
+        ++allocations;
+    }
+    return __libc_calloc(count, size);
+}
+
+void *realloc(void *memory, std::size_t size)
+{
+    if (countingAllocations) {
+        ++allocations;
+    }
+    return __libc_realloc(memory, size);
+}
+
+int posix_memalign(void **memory, std::size_t alignment, std::size_t size)
+{
+    if (countingAllocations) {
+        ++allocations;
+    }
+    *memory = __libc_memalign(alignment, size);
+    return *memory ? 0 : ENOMEM;
+}
+}
+#endif
 
 namespace {
 
