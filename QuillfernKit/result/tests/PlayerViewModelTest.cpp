@@ -134,6 +134,9 @@ TEST_F(PlayerViewModelTest, SeekRulesBeforeAndAfterTheDurationIsKnown)
     EXPECT_EQ(model.player()->position(), 0);
 
     ASSERT_TRUE(waitForDuration(model));
+    // The player can know the length a little before it can seek; a busy
+    // machine stretches that.
+    ASSERT_TRUE(waitUntil([&model] { return model.player()->isSeekable(); }, 10000));
     const double duration = model.fileDurationMS();
     struct Case
     {
