@@ -52,6 +52,12 @@ void CompensatedStretcher::start(double timeRatio, double pitchScale)
               std::lround(static_cast<double>(warmFrames) * timeRatio);
 }
 
+void CompensatedStretcher::lead(const float *interleaved, int frames)
+{
+    feed(interleaved, frames);
+    m_delay += std::lround(static_cast<double>(frames) * m_timeRatio);
+}
+
 int CompensatedStretcher::inputWanted(int frames) const
 {
     if (m_stretcher.available() >= frames + m_delay) {

@@ -40,6 +40,10 @@ public:
     // Any thread but the render thread. Starts over at the given ratios on
     // silence; the first frame fed after this comes out first.
     void start(double timeRatio, double pitchScale);
+    // Render thread, right after taking a started stretcher: feeds the
+    // `frames` interleaved frames just before the first frame to come out,
+    // so that the output starts on the audio around it instead of silence.
+    void lead(const float *interleaved, int frames);
     double timeRatio() const { return m_timeRatio; }
     double pitchScale() const { return m_pitchScale; }
 

@@ -12,11 +12,15 @@ namespace {
 
 constexpr int channels = StemBlock::channels;
 constexpr int blockFrames = StemBlock::maxFrames;
+// The frames just played that a new stretcher is fed before the frame it
+// starts on: about two of its analysis windows.
+constexpr int leadFrames = 2048;
 
 } // namespace
 
 StemVoice::StemVoice(StemDecoder &decoder, StretcherPool &pool)
-    : m_input(decoder), m_pool(pool), m_frames(blockFrames * channels, 0.0f)
+    : m_input(decoder), m_pool(pool), m_frames(blockFrames * channels, 0.0f),
+      m_lead(leadFrames * channels, 0.0f)
 {
 }
 
@@ -36,6 +40,10 @@ void StemVoice::change(long long position, CompensatedStretcher *stretcher)
     m_fadeLeft = fadeFrames;
     release(m_ways[m_current]);
     m_ways[m_current] = Way{stretcher, position};
+    if (stretcher) {
+        m_input.recall(position - leadFrames, leadFrames, m_lead.data());
+        stretcher->lead(m_lead.data(), leadFrames);
+    }
 }
 
 void StemVoice::release(Way &way)

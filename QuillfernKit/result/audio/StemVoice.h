@@ -73,6 +73,7 @@ private:
     int m_current = 0;
     int m_fadeLeft = 0;
     std::vector<float> m_frames;
+    std::vector<float> m_lead;
 };
 
 } // namespace QuillfernKit
