@@ -32,13 +32,14 @@ public:
     CompensatedStretcher(int sampleRate, int maxBlockFrames, Options options);
 
     // Grows the stretcher's buffers for every ratio pair up to these
-    // extremes now, so that no later ratio change allocates.
+    // extremes now, so that later starts rarely need to.
     void reserve(double minTimeRatio, double maxTimeRatio, double minPitchScale,
                  double maxPitchScale);
     // The pitch method for the next start (one of the OptionPitch flags).
     void setPitchOption(Options option) { m_stretcher.setPitchOption(option); }
     // Any thread but the render thread. Starts over at the given ratios on
-    // silence; the first frame fed after this comes out first.
+    // silence; output begins with the first frame fed after this, or after
+    // lead().
     void start(double timeRatio, double pitchScale);
     // Render thread, right after taking a started stretcher: feeds the
     // `frames` interleaved frames just before the first frame to come out,

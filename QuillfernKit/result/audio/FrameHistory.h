@@ -6,7 +6,7 @@
 namespace QuillfernKit {
 
 // The latest frames of a stem's input, by their index since the schedule
-// began, so that a stretcher can be restarted on the audio just played and
+// began, so that a new stretcher can be led in on the audio just played and
 // the way out before a change can go on reading while it fades. Allocated
 // once.
 class FrameHistory

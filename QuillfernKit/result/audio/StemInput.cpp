@@ -8,7 +8,7 @@ namespace QuillfernKit {
 
 namespace {
 
-// Far more than a stretcher ever holds plus the start pad it is given.
+// Far more than a stretcher ever holds plus the lead it is given.
 constexpr int historyFrames = 32768;
 
 } // namespace
