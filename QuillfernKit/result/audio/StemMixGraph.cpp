@@ -68,15 +68,17 @@ void StemMixGraph::prepareStretchers()
     }
 }
 
+// The schedule is published before its stretchers, so that a render call
+// still on the previous schedule never takes them for a change.
 void StemMixGraph::schedule(double seconds)
 {
-    prepareStretchers();
     m_nextSchedule += 2;
     const std::uint64_t schedule = m_nextSchedule | playsStems;
     m_schedule.store(schedule, std::memory_order_release);
     for (StemVoice &voice : m_voices) {
         voice.decoder().schedule(schedule, seconds);
     }
+    prepareStretchers();
 }
 
 void StemMixGraph::unschedule()
@@ -98,8 +100,8 @@ int StemMixGraph::render(float *out, int frames)
 {
     std::fill(out, out + frames * StemBlock::channels, 0.0f);
     const auto schedule = m_schedule.load(std::memory_order_acquire);
-    if (schedule != m_currentSchedule) {
-        takeSchedule(schedule);
+    if (schedule != m_currentSchedule && !takeSchedule(schedule)) {
+        return frames;
     }
     if ((schedule & playsStems) == 0 || !m_playing.load(std::memory_order_acquire)) {
         return frames;
@@ -120,28 +122,32 @@ int StemMixGraph::render(float *out, int frames)
     return frames;
 }
 
-// A stretcher that is not waiting yet (the control thread is still starting
-// it) leaves the stem straight through until the ratios apply.
-void StemMixGraph::takeSchedule(std::uint64_t schedule)
+// Silence until the stretchers for the schedule are waiting: the control
+// thread starts them right after publishing it.
+bool StemMixGraph::takeSchedule(std::uint64_t schedule)
 {
-    m_currentSchedule = schedule;
     const double tempo = m_tempo.load();
     const std::array<double, 2> pitchScales{m_pitchScales[vocals].load(),
                                             m_pitchScales[instruments].load()};
     std::array<CompensatedStretcher *, 2> stretchers{};
-    const bool ready = takeStretchers(tempo, pitchScales, stretchers);
-    m_appliedTempo = ready ? tempo : 1.0;
-    m_appliedPitchScales = ready ? pitchScales : std::array<double, 2>{1.0, 1.0};
+    if ((schedule & playsStems) != 0 && !takeStretchers(tempo, pitchScales, stretchers)) {
+        return false;
+    }
+    m_currentSchedule = schedule;
+    m_appliedTempo = tempo;
+    m_appliedPitchScales = pitchScales;
     for (int stem = 0; stem < 2; ++stem) {
         m_voices[stem].start(schedule, stretchers[stem]);
     }
     m_clock = 0.0;
     m_clockFrames.store(0, std::memory_order_release);
     m_clockSchedule.store(schedule, std::memory_order_release);
+    return true;
 }
 
 // Restarts both voices on the frame being played when a ratio has changed;
-// a change during a fade, or before its stretchers are waiting, waits.
+// a change during a fade, before its stretchers are waiting or with a new
+// schedule coming, waits.
 void StemMixGraph::applyRatios()
 {
     const double tempo = m_tempo.load();
@@ -152,6 +158,11 @@ void StemMixGraph::applyRatios()
     }
     std::array<CompensatedStretcher *, 2> stretchers{};
     if (!takeStretchers(tempo, pitchScales, stretchers)) {
+        return;
+    }
+    if (m_schedule.load(std::memory_order_acquire) != m_currentSchedule) {
+        // Started for the schedule now coming.
+        putBack(stretchers);
         return;
     }
     m_appliedTempo = tempo;
@@ -176,14 +187,19 @@ bool StemMixGraph::takeStretchers(double tempo, const std::array<double, 2> &pit
         }
     }
     if (!ready) {
-        for (int stem = 0; stem < 2; ++stem) {
-            if (stretchers[stem]) {
-                m_pool.putBack(stem, stretchers[stem]);
-                stretchers[stem] = nullptr;
-            }
-        }
+        putBack(stretchers);
     }
     return ready;
+}
+
+void StemMixGraph::putBack(std::array<CompensatedStretcher *, 2> &stretchers)
+{
+    for (int stem = 0; stem < 2; ++stem) {
+        if (stretchers[stem]) {
+            m_pool.putBack(stem, stretchers[stem]);
+            stretchers[stem] = nullptr;
+        }
+    }
 }
 
 bool StemMixGraph::renderChunk(float *out, int frames)

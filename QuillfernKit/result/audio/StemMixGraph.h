@@ -59,10 +59,11 @@ public:
 
 private:
     void prepareStretchers();
-    void takeSchedule(std::uint64_t schedule);
+    bool takeSchedule(std::uint64_t schedule);
     void applyRatios();
     bool takeStretchers(double tempo, const std::array<double, 2> &pitchScales,
                         std::array<CompensatedStretcher *, 2> &stretchers);
+    void putBack(std::array<CompensatedStretcher *, 2> &stretchers);
     bool renderChunk(float *out, int frames);
 
     int m_sampleRate;
