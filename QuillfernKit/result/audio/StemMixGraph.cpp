@@ -38,22 +38,31 @@ StemMixGraph::StemMixGraph(StemDecoder &vocalsDecoder, StemDecoder &instrumentsD
 }
 
 // The ratios are published after their stretchers, so that the render
-// thread finds the stretchers waiting when it sees the ratios.
+// thread finds the stretchers waiting when it sees the ratios; a value
+// already asked for needs no new stretchers.
 void StemMixGraph::setPitchScale(Stem stem, double scale)
 {
-    if (!std::isnan(scale)) {
-        m_requestedPitchScales[stem] = std::clamp(scale, 1.0 / maxPitchScale, maxPitchScale);
+    if (std::isnan(scale)) {
+        return;
+    }
+    const double clamped = std::clamp(scale, 1.0 / maxPitchScale, maxPitchScale);
+    if (clamped != m_requestedPitchScales[stem]) {
+        m_requestedPitchScales[stem] = clamped;
         prepareStretchers();
-        m_pitchScales[stem].store(m_requestedPitchScales[stem]);
+        m_pitchScales[stem].store(clamped);
     }
 }
 
 void StemMixGraph::setTempo(double tempo)
 {
-    if (!std::isnan(tempo)) {
-        m_requestedTempo = std::clamp(tempo, minTempo, maxTempo);
+    if (std::isnan(tempo)) {
+        return;
+    }
+    const double clamped = std::clamp(tempo, minTempo, maxTempo);
+    if (clamped != m_requestedTempo) {
+        m_requestedTempo = clamped;
         prepareStretchers();
-        m_tempo.store(m_requestedTempo);
+        m_tempo.store(clamped);
     }
 }
 

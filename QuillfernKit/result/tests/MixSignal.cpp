@@ -98,10 +98,10 @@ std::vector<double> MixSignal::burstCentres(int channel) const
     return centres;
 }
 
-double MixSignal::largestStep(int channel, double from, double to) const
+double MixSignal::largestStep(int channel) const
 {
     double largest = 0.0;
-    for (long frame = std::max(1L, frameAt(from)); frame < frameAt(to); ++frame) {
+    for (long frame = 1; frame < static_cast<long>(m_samples.size() / 2); ++frame) {
         largest = std::max(largest, static_cast<double>(std::abs(sample(frame, channel) -
                                                                  sample(frame - 1, channel))));
     }

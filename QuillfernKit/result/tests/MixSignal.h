@@ -19,9 +19,8 @@ public:
     double lastSoundAt(int channel, double level = 0.05) const;
     // Energy centre of every tone burst on `channel`, in seconds.
     std::vector<double> burstCentres(int channel) const;
-    // The largest change of `channel` from one frame to the next, between
-    // two times.
-    double largestStep(int channel, double from = 0.0, double to = 1e9) const;
+    // The largest change of `channel` from one frame to the next.
+    double largestStep(int channel) const;
 
 private:
     float sample(long frame, int channel) const { return m_samples[frame * 2 + channel]; }
