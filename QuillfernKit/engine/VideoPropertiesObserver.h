@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingCodes.h"
+#include "codes/SettingCodes.h"
 
 #include <cstdint>
 

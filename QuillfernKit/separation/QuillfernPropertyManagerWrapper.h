@@ -3,7 +3,7 @@
 #include "PropertyManagerProtocol.h"
 #include "UserInterfaceUpdateProtocol.h"
 
-#include "QuillfernPropertyManager.h"
+#include "facades/QuillfernPropertyManager.h"
 
 namespace QuillfernKit {
 

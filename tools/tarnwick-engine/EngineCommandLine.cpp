@@ -1,6 +1,6 @@
 #include "EngineCommandLine.h"
 
-#include "NumberText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 

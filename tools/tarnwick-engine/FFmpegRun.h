@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArgumentList.h"
+#include "arguments/ArgumentList.h"
 
 #include <string>
 

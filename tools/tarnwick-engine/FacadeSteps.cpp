@@ -1,8 +1,8 @@
 #include "FacadeSteps.h"
 
+#include "facades/NoiseReducerPropertyManager.h"
+#include "facades/QuillfernPropertyManager.h"
 #include "FileInfoVerifier.h"
-#include "NoiseReducerPropertyManager.h"
-#include "QuillfernPropertyManager.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AudioFileInfoModel.h"
-#include "AudioStreamInfoModel.h"
-#include "SubtitleInfoModel.h"
-#include "VideoFileInfoModel.h"
+#include "model/AudioFileInfoModel.h"
+#include "model/AudioStreamInfoModel.h"
+#include "model/SubtitleInfoModel.h"
+#include "model/VideoFileInfoModel.h"
 
 #include <nlohmann/json.hpp>
 

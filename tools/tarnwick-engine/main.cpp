@@ -1,17 +1,17 @@
 // tarnwick-engine: drives the media engine from the command line. Prints
 // records as JSON and argument lists one argument per line; with --run the
 // printed list is run with ffmpeg through the program's runner.
-#include "AudioInfoParser.h"
-#include "AudioMixer.h"
+#include "arguments/AudioMixer.h"
+#include "arguments/VolumeBooster.h"
 #include "EngineCommandLine.h"
+#include "facades/QuillfernPropertyManager.h"
 #include "FacadeSteps.h"
 #include "FFmpegRun.h"
 #include "FFmpegWorkerService.h"
-#include "QuillfernPropertyManager.h"
+#include "probe/AudioInfoParser.h"
+#include "probe/SubtitleInfoParser.h"
+#include "probe/VideoInfoParser.h"
 #include "RecordJson.h"
-#include "SubtitleInfoParser.h"
-#include "VideoInfoParser.h"
-#include "VolumeBooster.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
-#include "CommandBuilder.h"
+#include "arguments/CommandBuilder.h"
+#include "arguments/Merger.h"
+#include "arguments/Splitter.h"
 #include "EngineSamples.h"
-#include "FileInfoFetcher.h"
-#include "Merger.h"
-#include "Splitter.h"
+#include "probe/FileInfoFetcher.h"
 
 #include <gtest/gtest.h>
 

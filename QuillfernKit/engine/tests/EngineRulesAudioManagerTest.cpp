@@ -1,6 +1,6 @@
 #include "EngineRulesRecords.h"
 
-#include "AudioConverterManager.h"
+#include "facades/AudioConverterManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "EngineRulesRecords.h"
 
-#include "AudioBitrateValidator.h"
-#include "AudioChannelValidator.h"
-#include "AudioCodecValidator.h"
-#include "AudioCompressionValidator.h"
-#include "AudioFileFormatValidator.h"
-#include "AudioProcessModeValidator.h"
-#include "AudioSampleRateValidator.h"
+#include "validators/AudioBitrateValidator.h"
+#include "validators/AudioChannelValidator.h"
+#include "validators/AudioCodecValidator.h"
+#include "validators/AudioCompressionValidator.h"
+#include "validators/AudioFileFormatValidator.h"
+#include "validators/AudioProcessModeValidator.h"
+#include "validators/AudioSampleRateValidator.h"
 
 #include <gtest/gtest.h>
 

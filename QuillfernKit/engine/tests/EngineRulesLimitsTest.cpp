@@ -1,7 +1,7 @@
 #include "EngineRulesRecords.h"
 
-#include "FrameRateValidator.h"
-#include "ResolutionValidator.h"
+#include "validators/FrameRateValidator.h"
+#include "validators/ResolutionValidator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "AudioMixer.h"
-#include "VolumeBooster.h"
+#include "arguments/AudioMixer.h"
+#include "arguments/VolumeBooster.h"
 
 #include <gtest/gtest.h>
 

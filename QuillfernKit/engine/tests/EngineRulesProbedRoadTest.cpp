@@ -1,7 +1,7 @@
-#include "AudioConverterManager.h"
-#include "AudioInfoParser.h"
-#include "VideoConverterManager.h"
-#include "VideoInfoParser.h"
+#include "facades/AudioConverterManager.h"
+#include "facades/VideoConverterManager.h"
+#include "probe/AudioInfoParser.h"
+#include "probe/VideoInfoParser.h"
 
 #include "TestEnvironment.h"
 #include "TestMedia.h"

@@ -2,11 +2,11 @@
 
 #include "EngineSamples.h"
 
-#include "AudioFileInfoModel.h"
-#include "AudioStreamInfoModel.h"
-#include "FileInfoModel.h"
-#include "SettingCodes.h"
-#include "SubtitleInfoModel.h"
+#include "codes/SettingCodes.h"
+#include "model/AudioFileInfoModel.h"
+#include "model/AudioStreamInfoModel.h"
+#include "model/FileInfoModel.h"
+#include "model/SubtitleInfoModel.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "EngineRulesRecords.h"
 
-#include "AudioStreamValidator.h"
-#include "SubtitleValidator.h"
+#include "validators/AudioStreamValidator.h"
+#include "validators/SubtitleValidator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "EngineRulesRecords.h"
 
-#include "VideoConverterManager.h"
+#include "facades/VideoConverterManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 #include "EngineRulesRecords.h"
 
-#include "EncodingLevelValidator.h"
-#include "EncodingProfileValidator.h"
-#include "FlipValidator.h"
-#include "PixelFormatValidator.h"
-#include "RotationValidator.h"
-#include "VideoBitrateValidator.h"
-#include "VideoCodecValidator.h"
-#include "VideoCompressionValidator.h"
-#include "VideoFileFormatValidator.h"
-#include "VideoProcessModeValidator.h"
-#include "VideoQualityValidator.h"
+#include "validators/EncodingLevelValidator.h"
+#include "validators/EncodingProfileValidator.h"
+#include "validators/FlipValidator.h"
+#include "validators/PixelFormatValidator.h"
+#include "validators/RotationValidator.h"
+#include "validators/VideoBitrateValidator.h"
+#include "validators/VideoCodecValidator.h"
+#include "validators/VideoCompressionValidator.h"
+#include "validators/VideoFileFormatValidator.h"
+#include "validators/VideoProcessModeValidator.h"
+#include "validators/VideoQualityValidator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AudioFileInfoModel.h"
-#include "FileInfoModel.h"
-#include "VideoFileInfoModel.h"
+#include "model/AudioFileInfoModel.h"
+#include "model/FileInfoModel.h"
+#include "model/VideoFileInfoModel.h"
 
 #include <string>
 

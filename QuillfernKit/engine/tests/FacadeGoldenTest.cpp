@@ -2,9 +2,9 @@
 // the ones the conversion rules give for each input. Each list is also built
 // for a freshly generated file of the same kind, run with ffmpeg, and its
 // result checked with ffprobe.
-#include "NoiseReducerPropertyManager.h"
+#include "facades/NoiseReducerPropertyManager.h"
+#include "facades/QuillfernPropertyManager.h"
 #include "ProbeFixtures.h"
-#include "QuillfernPropertyManager.h"
 
 #include "ChildProcess.h"
 #include "TestEnvironment.h"

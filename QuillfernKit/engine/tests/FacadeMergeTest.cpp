@@ -1,9 +1,9 @@
 // A stem put back under the picture of its video: the list from a saved
 // report, and a real run whose picture packets are the source's and whose
 // sound is the stem.
-#include "NoiseReducerPropertyManager.h"
+#include "facades/NoiseReducerPropertyManager.h"
+#include "facades/QuillfernPropertyManager.h"
 #include "ProbeFixtures.h"
-#include "QuillfernPropertyManager.h"
 
 #include "ChildProcess.h"
 #include "TestEnvironment.h"

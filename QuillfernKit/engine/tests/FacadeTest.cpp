@@ -1,8 +1,8 @@
 #include "EngineSamples.h"
+#include "facades/NoiseReducerPropertyManager.h"
+#include "facades/QuillfernPropertyManager.h"
 #include "JobHosts.h"
-#include "NoiseReducerPropertyManager.h"
 #include "ProbeFixtures.h"
-#include "QuillfernPropertyManager.h"
 
 #include <gtest/gtest.h>
 

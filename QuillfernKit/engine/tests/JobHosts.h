@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NoiseReducerPropertyManager.h"
-#include "QuillfernPropertyManager.h"
+#include "facades/NoiseReducerPropertyManager.h"
+#include "facades/QuillfernPropertyManager.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
-#include "AudioInfoParser.h"
+#include "probe/AudioInfoParser.h"
+#include "probe/SubtitleInfoParser.h"
+#include "probe/VideoInfoParser.h"
 #include "ProbeFixtures.h"
-#include "SubtitleInfoParser.h"
-#include "VideoInfoParser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Parsing of ffprobe reports of files made at test time: a 300 KB tag and a
 // file name with a quote and a backslash.
-#include "AudioInfoParser.h"
-#include "VideoInfoParser.h"
+#include "probe/AudioInfoParser.h"
+#include "probe/VideoInfoParser.h"
 
 #include "TestEnvironment.h"
 #include "TestMedia.h"

@@ -1,5 +1,5 @@
-#include "Transform.h"
-#include "Utils.h"
+#include "text/Transform.h"
+#include "text/Utils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "AudioConversionHelper.h"
-#include "BitrateHelper.h"
+#include "arguments/AudioConversionHelper.h"
+#include "arguments/ThumbnailCommandBuilder.h"
+#include "arguments/VideoCommandBuilder.h"
+#include "arguments/VideoConversionHelper.h"
 #include "EngineSamples.h"
-#include "FileSizeHelper.h"
-#include "ResolutionHelper.h"
-#include "ThumbnailCommandBuilder.h"
-#include "VideoCommandBuilder.h"
-#include "VideoConversionHelper.h"
+#include "model/BitrateHelper.h"
+#include "model/FileSizeHelper.h"
+#include "model/ResolutionHelper.h"
 
 #include <gtest/gtest.h>
 

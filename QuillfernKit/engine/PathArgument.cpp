@@ -1,9 +1,0 @@
-#include "PathArgument.h"
-
-std::string PathArgument::of(const std::string &path)
-{
-    if (path.empty() || path.front() == '/') {
-        return path;
-    }
-    return "./" + path;
-}

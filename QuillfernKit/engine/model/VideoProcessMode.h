@@ -1,0 +1,19 @@
+#pragma once
+
+#include "codes/SettingCodes.h"
+
+class VideoProcessMode
+{
+public:
+    VideoProcessMode(ProcessModeType selectedProcessMode)
+        : m_selectedProcessMode(selectedProcessMode)
+    {
+    }
+
+    void setSelectedProcessMode(ProcessModeType value) { m_selectedProcessMode = value; }
+    ProcessModeType &getSelectedProcessMode() { return m_selectedProcessMode; }
+    const ProcessModeType &getSelectedProcessMode() const { return m_selectedProcessMode; }
+
+private:
+    ProcessModeType m_selectedProcessMode;
+};
