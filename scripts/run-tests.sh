@@ -6,6 +6,7 @@ set -euo pipefail
 build_dir=${1:-build}
 shift || true
 
+rm -f "$build_dir/test-sound-server.pid"
 work=$(mktemp -d /tmp/tarnwick-ctest-XXXXXX)
 chmod 700 "$work"
 pulse_pid=""
@@ -27,6 +28,8 @@ if command -v pulseaudio >/dev/null 2>&1; then
     -L "module-null-sink sink_name=test_null" -L module-native-protocol-unix \
     >"$work/pulse.log" 2>&1 &
   pulse_pid=$!
+  # The CI checks that this daemon is gone once the tests have ended.
+  echo "$pulse_pid" >"$build_dir/test-sound-server.pid"
   for _ in $(seq 50); do
     [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && break
     sleep 0.1
@@ -37,7 +40,9 @@ if command -v pulseaudio >/dev/null 2>&1; then
 fi
 
 jobs=$(nproc)
-exec dbus-run-session -- bash -c '
+status=0
+dbus-run-session -- bash -c '
   echo -n tarnwick-tests | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 || true
   ctest --test-dir "$0" --output-on-failure -j "$1" "${@:2}"
-' "$build_dir" "$jobs" "$@"
+' "$build_dir" "$jobs" "$@" || status=$?
+exit "$status"
