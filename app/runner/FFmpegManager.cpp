@@ -1,11 +1,13 @@
 #include "FFmpegManager.h"
 
+#include "FFmpegJob.h"
 #include "FFmpegJobRunner.h"
 #include "FFmpegManagerDelegate.h"
+#include "FFmpegRunGroup.h"
+#include "FFprobeTimeLimit.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QThreadPool>
 
 #include <semaphore>
 
@@ -33,17 +35,6 @@ private:
 
 namespace {
 
-QThreadPool &runPool()
-{
-    // Each ffmpeg run keeps one of these threads waiting until it ends.
-    static QThreadPool *pool = [] {
-        auto *created = new QThreadPool;
-        created->setMaxThreadCount(64);
-        return created;
-    }();
-    return *pool;
-}
-
 template <typename Function> void postToMain(Function &&function)
 {
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::forward<Function>(function),
@@ -52,11 +43,16 @@ template <typename Function> void postToMain(Function &&function)
 
 } // namespace
 
-FFmpegManager::FFmpegManager() : m_progressDelegate(std::make_shared<DelegateSlot>()) {}
+FFmpegManager::FFmpegManager()
+    : m_progressDelegate(std::make_shared<DelegateSlot>()),
+      m_runs(std::make_shared<FFmpegRunGroup>())
+{
+}
 
 FFmpegManager::~FFmpegManager()
 {
     m_progressDelegate->set(nullptr);
+    m_runs->close();
 }
 
 void FFmpegManager::setProgressDelegate(FFmpegManagerDelegate *delegate)
@@ -67,50 +63,56 @@ void FFmpegManager::setProgressDelegate(FFmpegManagerDelegate *delegate)
 void FFmpegManager::executeFFmpegAsync(const std::vector<std::string> &arguments,
                                        Completion completion)
 {
-    runPool().start([slot = m_progressDelegate, arguments, completion = std::move(completion)] {
-        const Result result = run(FFmpegJob::Program::FFmpeg, arguments, slot);
-        postToMain([completion, result] { completion(result.success, result.output); });
-    });
+    auto job = std::make_shared<FFmpegJob>(FFmpegJob::Program::FFmpeg, arguments);
+    attachDelegate(*job);
+    job->onComplete = [runs = m_runs,
+                       completion = std::move(completion)](const FFmpegJobPointer &finished) {
+        runs->remove(finished.get());
+        postToMain([runs, completion, result = Result{finished->isSuccess(), finished->output()}] {
+            if (!runs->isClosed()) {
+                completion(result.success, result.output);
+            }
+        });
+    };
+    m_runs->add(job);
+    FFmpegJobRunner::shared().start(job);
 }
 
 FFmpegManager::Result FFmpegManager::executeFFmpeg(const std::vector<std::string> &arguments)
 {
-    return run(FFmpegJob::Program::FFmpeg, arguments, m_progressDelegate);
+    auto job = std::make_shared<FFmpegJob>(FFmpegJob::Program::FFmpeg, arguments);
+    attachDelegate(*job);
+    return run(job);
 }
 
 FFmpegManager::Result FFmpegManager::executeFFprobe(const std::vector<std::string> &arguments)
 {
-    return run(FFmpegJob::Program::FFprobe, arguments, m_progressDelegate);
+    return run(std::make_shared<FFmpegJob>(FFmpegJob::Program::FFprobe, arguments,
+                                           FFprobeTimeLimit::fromSettings()));
 }
 
-FFmpegManager::Result FFmpegManager::run(FFmpegJob::Program program,
-                                         const std::vector<std::string> &arguments,
-                                         const std::shared_ptr<DelegateSlot> &slot)
+void FFmpegManager::cancel()
 {
-    struct Shared
-    {
-        std::binary_semaphore done{0};
-        Result result;
-    };
-    auto shared = std::make_shared<Shared>();
-    auto job = std::make_shared<FFmpegJob>(program, arguments);
-    job->onComplete = [shared](const FFmpegJobPointer &finished) {
-        shared->result.success = finished && finished->isSuccess();
-        shared->result.output = finished ? finished->output() : std::nullopt;
-        shared->done.release();
-    };
-    if (program == FFmpegJob::Program::FFmpeg) {
-        attachDelegate(*job, slot);
-    }
-    FFmpegJobRunner::shared().start(job);
-    shared->done.acquire();
-    return shared->result;
+    m_runs->cancel();
 }
 
-void FFmpegManager::attachDelegate(FFmpegJob &job, const std::shared_ptr<DelegateSlot> &slot)
+FFmpegManager::Result FFmpegManager::run(const FFmpegJobPointer &job)
+{
+    // Held here so that the wait never reaches into a manager destroyed meanwhile.
+    const std::shared_ptr<FFmpegRunGroup> runs = m_runs;
+    auto done = std::make_shared<std::binary_semaphore>(0);
+    job->onComplete = [done](const FFmpegJobPointer &) { done->release(); };
+    runs->add(job);
+    FFmpegJobRunner::shared().start(job);
+    done->acquire();
+    runs->remove(job.get());
+    return {job->isSuccess(), job->output()};
+}
+
+void FFmpegManager::attachDelegate(FFmpegJob &job) const
 {
     std::weak_ptr<FFmpegJob> weakJob = job.weak_from_this();
-    job.onLog = [slot, weakJob](const std::string &message) {
+    job.onLog = [slot = m_progressDelegate, weakJob](const std::string &message) {
         if (!slot->get()) {
             return;
         }
@@ -124,7 +126,7 @@ void FFmpegManager::attachDelegate(FFmpegJob &job, const std::shared_ptr<Delegat
             delegate->ffmpegLogReceived(code.value_or(-1), message);
         });
     };
-    job.onStatistics = [slot](const FFmpegStatistics &statistics) {
+    job.onStatistics = [slot = m_progressDelegate](const FFmpegStatistics &statistics) {
         postToMain([slot, statistics] {
             if (FFmpegManagerDelegate *delegate = slot->get()) {
                 delegate->ffmpegStatisticsReceived(statistics);

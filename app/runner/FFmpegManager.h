@@ -1,7 +1,5 @@
 #pragma once
 
-#include "FFmpegJob.h"
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,11 +8,14 @@
 
 namespace Tarnwick {
 
+class FFmpegJob;
 class FFmpegManagerDelegate;
+class FFmpegRunGroup;
 
-// Runs argument lists on the job runner and waits for them. Log and
-// statistics go to the progress delegate on the main thread; the delegate is
-// held weakly: once the manager is gone, late deliveries are dropped.
+// Runs argument lists on the job runner. Log and statistics go to the
+// progress delegate on the main thread; the delegate is held weakly: once the
+// manager is gone, late deliveries are dropped. The manager's runs are its
+// own: cancel() stops those only, and destroying the manager stops them.
 class FFmpegManager
 {
 public:
@@ -26,25 +27,33 @@ public:
     using Completion = std::function<void(bool success, const std::optional<std::string> &output)>;
 
     FFmpegManager();
+    // Stops the manager's runs; completions of asynchronous runs not yet
+    // delivered are dropped.
     ~FFmpegManager();
     FFmpegManager(const FFmpegManager &) = delete;
     FFmpegManager &operator=(const FFmpegManager &) = delete;
 
     void setProgressDelegate(FFmpegManagerDelegate *delegate);
 
-    // Runs on a background thread; the completion is posted to the main thread.
+    // Returns at once; the completion is posted to the main thread.
     void executeFFmpegAsync(const std::vector<std::string> &arguments, Completion completion);
-    // Both block the calling thread until the run has ended.
+    // Both block the calling thread until the run has ended; ffprobe is
+    // stopped past its time limit (FFprobeTimeLimit). Any thread may call
+    // them, and once waiting they no longer touch the manager.
     Result executeFFmpeg(const std::vector<std::string> &arguments);
     Result executeFFprobe(const std::vector<std::string> &arguments);
 
+    // Stops every run of this manager; each still ends through its
+    // completion. Any thread.
+    void cancel();
+
 private:
     class DelegateSlot;
-    static Result run(FFmpegJob::Program program, const std::vector<std::string> &arguments,
-                      const std::shared_ptr<DelegateSlot> &slot);
-    static void attachDelegate(FFmpegJob &job, const std::shared_ptr<DelegateSlot> &slot);
+    Result run(const std::shared_ptr<FFmpegJob> &job);
+    void attachDelegate(FFmpegJob &job) const;
 
-    std::shared_ptr<DelegateSlot> m_progressDelegate;
+    const std::shared_ptr<DelegateSlot> m_progressDelegate;
+    const std::shared_ptr<FFmpegRunGroup> m_runs;
 };
 
 } // namespace Tarnwick

@@ -1,6 +1,5 @@
 #include "FFmpegWorkerService.h"
 
-#include "FFmpegJobRunner.h"
 #include "FFmpegLogParser.h"
 
 #include <QSettings>
@@ -59,7 +58,7 @@ double FFmpegWorkerService::getProgress() const
 
 void FFmpegWorkerService::cancel()
 {
-    FFmpegJobRunner::shared().cancelAll();
+    m_ffmpegManager.cancel();
 }
 
 void FFmpegWorkerService::ffmpegLogReceived(std::optional<int32_t> returnCode,

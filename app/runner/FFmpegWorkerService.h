@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,19 @@ namespace Tarnwick {
 // The program's FFmpeg runner: asynchronous ffmpeg runs completing on the
 // main thread, blocking ffprobe runs completing on the caller's thread, and
 // the running job's progress read from ffmpeg's log.
+//
+// Runs belong to the object they were started through: cancel() and
+// getProgress() cover this object's runs only, and destroying the object
+// stops its runs and drops the completions of its ffmpeg runs.
+//
+// Threads: the object lives on the main thread, where executeFFmpeg is
+// called and the object is destroyed. executeFFprobe may be called from any
+// thread; a probe is stopped past the "ffprobeTimeoutSeconds" setting
+// (60 s by default). cancel() and getProgress() may be called from any
+// thread while probes wait on others: cancel() ends them within a second and
+// their completions then run on their own threads with success false. Once a
+// probe waits it no longer touches the object, so the object may be destroyed
+// meanwhile; that stops the probe in the same way.
 class FFmpegWorkerService : public QObject,
                             public QuillfernKit::FFmpegWorkerProtocol,
                             public FFmpegManagerDelegate
@@ -41,7 +55,7 @@ public:
 
 private:
     FFmpegManager m_ffmpegManager;
-    double m_ffmpegProgress = 0;
+    std::atomic<double> m_ffmpegProgress = 0;
     std::string m_lastLoggedMessage;
     int64_t m_inputFileDuration = 0;
 };

@@ -2,6 +2,8 @@
 #include "FFmpegManagerDelegate.h"
 #include "FFmpegWorkerService.h"
 #include "QtWait.h"
+#include "RunResult.h"
+#include "ScopedEnvironment.h"
 #include "TestEnvironment.h"
 #include "TestMedia.h"
 
@@ -11,52 +13,22 @@
 #include <QThread>
 
 #include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
 using Tarnwick::FFmpegWorkerService;
+using TarnwickTest::RunResult;
+using TarnwickTest::ScopedEnvironment;
 using TarnwickTest::TempFolder;
 using TarnwickTest::TestMedia;
 using TarnwickTest::waitUntil;
 
 namespace {
 
-struct RunResult
-{
-    bool done = false;
-    bool success = false;
-    std::string output;
-    bool onMainThread = false;
-};
-
-FFmpegWorkerService::Completion recordInto(RunResult &result)
-{
-    return [&result](bool success, const std::string &output) {
-        result.done = true;
-        result.success = success;
-        result.output = output;
-        result.onMainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
-    };
-}
-
 std::vector<std::string> toMp3(const std::filesystem::path &in, const std::filesystem::path &out)
 {
     return {"-hide_banner", "-i", in.string(), "-c:a", "libmp3lame", "-b:a", "128k", out.string()};
 }
-
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const char *name, const char *value) : m_name(name)
-    {
-        setenv(name, value, 1);
-    }
-    ~ScopedEnvironment() { unsetenv(m_name); }
-
-private:
-    const char *m_name;
-};
 
 } // namespace
 
@@ -72,7 +44,7 @@ TEST_F(FFmpegWorkerServiceRun, FFmpegCompletesOnTheMainThreadWithItsLog)
 {
     const auto tone = media.wavTone("tone.wav", {.seconds = 1.5});
     RunResult result;
-    service.executeFFmpeg(toMp3(tone, folder.file("tone.mp3")), recordInto(result));
+    service.executeFFmpeg(toMp3(tone, folder.file("tone.mp3")), result.recorder());
     EXPECT_FALSE(result.done); // returns at once
     ASSERT_TRUE(waitUntil([&] { return result.done; }, 20000));
     EXPECT_TRUE(result.success);
@@ -85,7 +57,7 @@ TEST_F(FFmpegWorkerServiceRun, ProgressOfARealRunReachesOneHundred)
 {
     const auto tone = media.wavTone("long.wav", {.seconds = 6.5});
     RunResult result;
-    service.executeFFmpeg(toMp3(tone, folder.file("long.mp3")), recordInto(result));
+    service.executeFFmpeg(toMp3(tone, folder.file("long.mp3")), result.recorder());
     ASSERT_TRUE(waitUntil([&] { return result.done; }, 20000));
     ASSERT_TRUE(result.success);
     TarnwickTest::processEventsFor(50);
@@ -127,7 +99,7 @@ TEST_F(FFmpegWorkerServiceRun, CancelEndsALongRunWithinOneSecond)
     RunResult result;
     service.executeFFmpeg({"-hide_banner", "-re", "-f", "lavfi", "-i", "sine=duration=600", "-c:a",
                            "libmp3lame", folder.file("endless.mp3").string()},
-                          recordInto(result));
+                          result.recorder());
     TarnwickTest::processEventsFor(700);
     ASSERT_FALSE(result.done);
     QElapsedTimer timer;
@@ -147,7 +119,7 @@ TEST_F(FFmpegWorkerServiceRun, ExistingOutputWithoutOverwriteFlagFailsQuickly)
     RunResult result;
     QElapsedTimer timer;
     timer.start();
-    service.executeFFmpeg(toMp3(tone, existing), recordInto(result));
+    service.executeFFmpeg(toMp3(tone, existing), result.recorder());
     ASSERT_TRUE(waitUntil([&] { return result.done; }, 5000));
     EXPECT_LT(timer.elapsed(), 5000);
     EXPECT_FALSE(result.success);
@@ -160,7 +132,7 @@ TEST_F(FFmpegWorkerServiceRun, MissingProgramFailsAtOnceWithAnErrorLine)
     ScopedEnvironment missing("TARNWICK_FFMPEG", "/nonexistent/ffmpeg");
     testing::internal::CaptureStdout();
     RunResult result;
-    service.executeFFmpeg({"-version"}, recordInto(result));
+    service.executeFFmpeg({"-version"}, result.recorder());
     const bool done = waitUntil([&] { return result.done; }, 2000);
     const std::string printed = testing::internal::GetCapturedStdout();
     ASSERT_TRUE(done);
@@ -190,10 +162,10 @@ TEST_F(FFmpegWorkerServiceRun, OverlappingRunsEachReportTheirOwnOutcome)
     const auto good = media.wavTone("good.wav", {.seconds = 2});
     RunResult slow;
     RunResult failing;
-    service.executeFFmpeg(toMp3(good, folder.file("good.mp3")), recordInto(slow));
+    service.executeFFmpeg(toMp3(good, folder.file("good.mp3")), slow.recorder());
     service.executeFFmpeg({"-hide_banner", "-i", folder.file("absent.wav").string(),
                            folder.file("never.mp3").string()},
-                          recordInto(failing));
+                          failing.recorder());
     ASSERT_TRUE(waitUntil([&] { return slow.done && failing.done; }, 20000));
     EXPECT_TRUE(slow.success);
     EXPECT_FALSE(failing.success);
@@ -206,7 +178,7 @@ TEST_F(FFmpegWorkerServiceRun, ArgumentsReachTheProgramUnchanged)
 {
     const auto tone = media.wavTone("a b;$(touch pwned)'\".wav", {.seconds = 1});
     RunResult result;
-    service.executeFFmpeg(toMp3(tone, folder.file("out `x` *.mp3")), recordInto(result));
+    service.executeFFmpeg(toMp3(tone, folder.file("out `x` *.mp3")), result.recorder());
     ASSERT_TRUE(waitUntil([&] { return result.done; }, 20000));
     EXPECT_TRUE(result.success) << result.output;
     EXPECT_TRUE(std::filesystem::exists(folder.file("out `x` *.mp3")));
@@ -256,16 +228,4 @@ TEST_F(FFmpegWorkerServiceRun, LogArrivesLineByLineOnTheMainThread)
     }
     EXPECT_EQ(delegate.codes.front(), -1);                  // no return code while the job runs
     EXPECT_NEAR(delegate.lastStatisticsTime, 2000.0, 50.0); // the encoder pads a few ms
-}
-
-TEST_F(FFmpegWorkerServiceRun, LateLogIsDroppedOnceTheServiceIsGone)
-{
-    const auto tone = media.wavTone("gone.wav", {.seconds = 2});
-    RunResult result;
-    {
-        FFmpegWorkerService shortLived;
-        shortLived.executeFFmpeg(toMp3(tone, folder.file("gone.mp3")), recordInto(result));
-    }
-    ASSERT_TRUE(waitUntil([&] { return result.done; }, 20000));
-    EXPECT_TRUE(result.success);
 }

@@ -1,12 +1,14 @@
 #include "FFmpegJobRunner.h"
 
 #include "FFmpegProgramLocator.h"
+#include "RunnerLog.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Tarnwick {
@@ -16,6 +18,13 @@ namespace {
 constexpr int killAfterTerminateMs = 500;
 constexpr int32_t cancelledReturnCode = 255;
 constexpr int32_t notStartedReturnCode = 127;
+
+// A line the program prints on the console on purpose.
+void printConsoleLine(const QString &line)
+{
+    std::fputs(line.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+}
 
 QStringList toQStringList(const std::vector<std::string> &arguments)
 {
@@ -62,15 +71,29 @@ void FFmpegJobRunner::start(const FFmpegJobPointer &job)
         m_worker, [this, job] { launch(job); }, Qt::QueuedConnection);
 }
 
+void FFmpegJobRunner::cancel(const FFmpegJobPointer &job)
+{
+    job->markCancelled(); // a job not launched yet ends at its launch
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this, job] {
+            const auto found =
+                std::find_if(m_running.begin(), m_running.end(),
+                             [&job](auto &entry) { return entry.second.job == job; });
+            if (found != m_running.end()) {
+                stop(found->first, *job);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void FFmpegJobRunner::cancelAll()
 {
     QMetaObject::invokeMethod(
         m_worker,
         [this] {
             for (auto &[process, running] : m_running) {
-                running.job->markCancelled();
-                process->terminate();
-                QTimer::singleShot(killAfterTerminateMs, process, [process] { process->kill(); });
+                stop(process, *running.job);
             }
         },
         Qt::QueuedConnection);
@@ -99,14 +122,51 @@ void FFmpegJobRunner::launch(const FFmpegJobPointer &job)
             [this, process] { readStandardOutput(process); });
     connect(process, &QProcess::finished, m_worker,
             [this, process](int exitCode, QProcess::ExitStatus status) {
-                complete(process, status == QProcess::NormalExit ? exitCode : cancelledReturnCode);
+                finished(process, exitCode, status);
             });
     connect(process, &QProcess::errorOccurred, m_worker, [this, process](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart) {
             failToStart(process);
         }
     });
+    if (const FFmpegJob::TimeLimit &limit = job->timeLimit()) {
+        QTimer::singleShot(*limit, process, [this, process] { stopAtTimeLimit(process); });
+    }
     process->start();
+}
+
+void FFmpegJobRunner::stop(QProcess *process, FFmpegJob &job)
+{
+    qCDebug(lcRunner) << "stopping" << process->program() << "pid" << process->processId();
+    job.markCancelled();
+    process->terminate();
+    QTimer::singleShot(killAfterTerminateMs, process, [process] { process->kill(); });
+}
+
+void FFmpegJobRunner::stopAtTimeLimit(QProcess *process)
+{
+    const auto found = m_running.find(process);
+    if (found == m_running.end()) {
+        return; // ended already, its deletion still pending
+    }
+    FFmpegJob &job = *found->second.job;
+    const double seconds = std::chrono::duration<double>(*job.timeLimit()).count();
+    printConsoleLine(QStringLiteral("ERROR: %1 ran longer than %2 s and was stopped\n")
+                         .arg(process->program(), QString::number(seconds)));
+    stop(process, job);
+}
+
+void FFmpegJobRunner::finished(QProcess *process, int exitCode, QProcess::ExitStatus status)
+{
+    if (status == QProcess::NormalExit) {
+        complete(process, exitCode);
+        return;
+    }
+    const auto found = m_running.find(process);
+    if (found != m_running.end() && !found->second.job->isCancelled()) {
+        qCWarning(lcRunner) << process->program() << "crashed:" << process->errorString();
+    }
+    complete(process, cancelledReturnCode);
 }
 
 void FFmpegJobRunner::readStandardError(QProcess *process)
@@ -172,10 +232,8 @@ void FFmpegJobRunner::complete(QProcess *process, int32_t returnCode)
 
 void FFmpegJobRunner::failToStart(QProcess *process)
 {
-    const QString message = QStringLiteral("ERROR: cannot start %1: %2\n")
-                                .arg(process->program(), process->errorString());
-    std::fputs(message.toLocal8Bit().constData(), stdout);
-    std::fflush(stdout);
+    printConsoleLine(QStringLiteral("ERROR: cannot start %1: %2\n")
+                         .arg(process->program(), process->errorString()));
     complete(process, notStartedReturnCode);
 }
 

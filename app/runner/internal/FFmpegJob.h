@@ -2,6 +2,7 @@
 
 #include "FFmpegStatistics.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -24,10 +25,14 @@ public:
     using LogCallback = std::function<void(const std::string &message)>;
     using StatisticsCallback = std::function<void(const FFmpegStatistics &statistics)>;
 
-    FFmpegJob(Program program, std::vector<std::string> arguments);
+    using TimeLimit = std::optional<std::chrono::milliseconds>;
+
+    FFmpegJob(Program program, std::vector<std::string> arguments, TimeLimit timeLimit = {});
 
     Program program() const { return m_program; }
     const std::vector<std::string> &arguments() const { return m_arguments; }
+    // How long the program may run before the runner stops it; none if absent.
+    const TimeLimit &timeLimit() const { return m_timeLimit; }
 
     // Absent while the job runs.
     std::optional<int32_t> returnCode() const;
@@ -41,12 +46,14 @@ public:
 
     void appendOutput(const std::string &text);
     void finish(int32_t returnCode);
+    // No effect once the job has finished.
     void markCancelled();
     bool isCancelled() const;
 
 private:
     const Program m_program;
     const std::vector<std::string> m_arguments;
+    const TimeLimit m_timeLimit;
     mutable std::mutex m_mutex;
     std::optional<int32_t> m_returnCode;
     std::string m_output;

@@ -3,18 +3,18 @@
 #include "FFmpegJob.h"
 
 #include <QObject>
+#include <QProcess>
 #include <QThread>
 
 #include <map>
-
-class QProcess;
 
 namespace Tarnwick {
 
 // Runs ffmpeg and ffprobe as child processes on a thread of its own: the
 // argument list goes to the program unchanged (no shell), standard input is
 // the null device, and every line of ffmpeg's standard error becomes one
-// log message. Callbacks arrive on the runner's thread.
+// log message. A job with a time limit is stopped once it is past it.
+// Callbacks arrive on the runner's thread.
 class FFmpegJobRunner : public QObject
 {
     Q_OBJECT
@@ -26,8 +26,9 @@ public:
     // Returns at once; the job's callbacks come later.
     void start(const FFmpegJobPointer &job);
 
-    // Stops every running job; each still ends through its completion.
-    void cancelAll();
+    // Stops the job, running or yet to start; it still ends through its
+    // completion. May be called from any thread.
+    void cancel(const FFmpegJobPointer &job);
 
 private:
     struct RunningJob
@@ -37,7 +38,12 @@ private:
     };
 
     FFmpegJobRunner();
+    // Stops every running job, when the program quits.
+    void cancelAll();
     void launch(const FFmpegJobPointer &job);
+    void stop(QProcess *process, FFmpegJob &job);
+    void stopAtTimeLimit(QProcess *process);
+    void finished(QProcess *process, int exitCode, QProcess::ExitStatus status);
     void readStandardError(QProcess *process);
     void readStandardOutput(QProcess *process);
     void deliverLines(RunningJob &running, bool flush);

@@ -2,8 +2,8 @@
 
 namespace Tarnwick {
 
-FFmpegJob::FFmpegJob(Program program, std::vector<std::string> arguments)
-    : m_program(program), m_arguments(std::move(arguments))
+FFmpegJob::FFmpegJob(Program program, std::vector<std::string> arguments, TimeLimit timeLimit)
+    : m_program(program), m_arguments(std::move(arguments)), m_timeLimit(timeLimit)
 {
 }
 
@@ -43,7 +43,7 @@ void FFmpegJob::finish(int32_t returnCode)
 void FFmpegJob::markCancelled()
 {
     std::lock_guard lock(m_mutex);
-    m_cancelled = true;
+    m_cancelled = m_cancelled || !m_returnCode; // a finished job keeps its outcome
 }
 
 bool FFmpegJob::isCancelled() const
