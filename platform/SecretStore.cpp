@@ -1,5 +1,7 @@
 #include "SecretStore.h"
 
+#include "PlatformLog.h"
+#include "SecretDocument.h"
 #include "SecretFile.h"
 
 #include <memory>
@@ -7,17 +9,12 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QStandardPaths>
 #include <qt6keychain/keychain.h>
 #include <QTimer>
 
 namespace TarnwickPlatform {
-
-Q_LOGGING_CATEGORY(lcSecrets, "tarnwick.secrets")
 
 namespace {
 
@@ -87,6 +84,7 @@ bool SecretStore::load()
         const QMutexLocker lock(&m_mutex);
         m_values.clear();
     }
+    m_fileReplacesKeyring = false;
     if (m_options.useKeyring && loadFromKeyring()) {
         m_storage = Storage::Keyring;
         adoptFallbackFile();
@@ -107,8 +105,8 @@ bool SecretStore::loadFromKeyring()
     const std::unique_ptr<QKeychain::ReadPasswordJob> finishedJob(job);
     switch (job->error()) {
     case QKeychain::NoError:
-        if (!deserialize(job->binaryData())) {
-            qCWarning(lcSecrets)
+        if (!take(job->binaryData(), Merge::Replace)) {
+            qCWarning(lcPlatform)
                 << "The keyring entry of the secrets is unreadable; starting empty.";
         }
         return true;
@@ -124,17 +122,27 @@ bool SecretStore::loadFromFile()
 {
     const std::optional<QByteArray> data = SecretFile::read(m_options.fallbackPath);
     if (!data) {
-        qCWarning(lcSecrets) << "Couldn't read the secrets file" << m_options.fallbackPath;
+        qCWarning(lcPlatform) << "Couldn't read the secrets file" << m_options.fallbackPath;
         return false;
     }
-    if (!data->isEmpty() && !deserialize(*data)) {
-        qCWarning(lcSecrets) << "The secrets file is unreadable; starting empty.";
+    if (data->isEmpty()) {
+        return true;
     }
+    const std::optional<SecretDocument> document = SecretDocument::parse(*data);
+    if (!document) {
+        qCWarning(lcPlatform) << "The secrets file is unreadable; starting empty.";
+        return true;
+    }
+    // Still the newer set when the keyring answers again.
+    m_fileReplacesKeyring = document->replacesKeyring;
+    take(*document, Merge::Replace);
     return true;
 }
 
-// Secrets kept in the file while no keyring answered move into the keyring;
-// the file goes once the keyring holds them.
+// The fallback file moves into the keyring and goes once the keyring holds
+// it. Written after a failed keyring write, it is the newer whole set and
+// replaces the keyring's; written while no keyring answered, its values go
+// under the keyring's.
 void SecretStore::adoptFallbackFile()
 {
     if (!QFile::exists(m_options.fallbackPath)) {
@@ -142,16 +150,16 @@ void SecretStore::adoptFallbackFile()
     }
     const std::optional<QByteArray> data = SecretFile::read(m_options.fallbackPath);
     if (data && !data->isEmpty()) {
-        deserialize(*data, true);
+        take(*data, Merge::KeepExisting);
     }
-    qCInfo(lcSecrets) << "Moving the secrets of" << m_options.fallbackPath << "into the keyring.";
+    qCInfo(lcPlatform) << "Moving the secrets of" << m_options.fallbackPath << "into the keyring.";
     m_removeFileAfterWrite = true;
     scheduleWrite();
 }
 
 void SecretStore::useFallbackFile(const QString &reason)
 {
-    qCWarning(lcSecrets).noquote()
+    qCWarning(lcPlatform).noquote()
         << QStringLiteral("No Secret Service is available (%1); keeping secrets in %2, readable "
                           "only by you.")
                .arg(reason, m_options.fallbackPath);
@@ -221,7 +229,7 @@ void SecretStore::scheduleWrite()
     }
     if (m_storage == Storage::File) {
         if (!writeFile()) {
-            qCWarning(lcSecrets) << "Couldn't write the secrets file" << m_options.fallbackPath;
+            qCWarning(lcPlatform) << "Couldn't write the secrets file" << m_options.fallbackPath;
         }
         return;
     }
@@ -238,7 +246,7 @@ void SecretStore::writeToKeyring()
     m_writePending = false;
     auto *job = new QKeychain::WritePasswordJob(m_options.service);
     job->setKey(m_options.entry);
-    job->setBinaryData(serialized());
+    job->setBinaryData(document(false).toJson());
     connect(job, &QKeychain::Job::finished, this, [this, job] {
         keyringWriteFinished(job->error() == QKeychain::NoError, job->errorString());
     });
@@ -250,6 +258,7 @@ void SecretStore::keyringWriteFinished(bool success, const QString &errorText)
     m_writeRunning = false;
     if (!success) {
         m_storage = Storage::File;
+        m_fileReplacesKeyring = true;
         m_removeFileAfterWrite = false;
         useFallbackFile(errorText);
         scheduleWrite();
@@ -266,34 +275,36 @@ void SecretStore::keyringWriteFinished(bool success, const QString &errorText)
 
 bool SecretStore::writeFile()
 {
-    return SecretFile::write(m_options.fallbackPath, serialized());
+    return SecretFile::write(m_options.fallbackPath, document(m_fileReplacesKeyring).toJson());
 }
 
-QByteArray SecretStore::serialized() const
+SecretDocument SecretStore::document(bool replacesKeyring) const
 {
     const QMutexLocker lock(&m_mutex);
-    QJsonObject object;
-    for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it) {
-        object.insert(it.key(), it.value());
-    }
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+    return SecretDocument{m_values, replacesKeyring};
 }
 
-bool SecretStore::deserialize(const QByteArray &data, bool keepExisting)
+bool SecretStore::take(const QByteArray &data, Merge merge)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        return false;
+    const std::optional<SecretDocument> document = SecretDocument::parse(data);
+    if (document) {
+        take(*document, document->replacesKeyring ? Merge::Replace : merge);
     }
-    const QJsonObject object = document.object();
+    return document.has_value();
+}
+
+void SecretStore::take(const SecretDocument &document, Merge merge)
+{
     const QMutexLocker lock(&m_mutex);
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        if (it.value().isString() && !(keepExisting && m_values.contains(it.key()))) {
-            m_values.insert(it.key(), it.value().toString());
+    if (merge == Merge::Replace) {
+        m_values = document.values;
+        return;
+    }
+    for (auto it = document.values.constBegin(); it != document.values.constEnd(); ++it) {
+        if (!m_values.contains(it.key())) {
+            m_values.insert(it.key(), it.value());
         }
     }
-    return true;
 }
 
 } // namespace TarnwickPlatform

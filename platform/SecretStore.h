@@ -9,6 +9,8 @@
 
 namespace TarnwickPlatform {
 
+struct SecretDocument;
+
 // The program's secrets (the server token, the provider tokens), kept in the
 // desktop keyring through the Secret Service and mirrored in memory so that
 // reads are synchronous. load() reads them once at start; every change goes
@@ -16,9 +18,11 @@ namespace TarnwickPlatform {
 // never reorder). Where no Secret Service answers, the secrets live in a file
 // only the user may read (mode 0600) under the user's data folder, and the
 // log says so once; secrets left in that file from an earlier run move into
-// the keyring once it answers. Values are never logged. value(), setValue()
-// and remove() may be called from any thread; the keyring work runs on the
-// store's thread.
+// the keyring once it answers. A run whose keyring write failed leaves its
+// whole set there, which then replaces the keyring's; a run that never reached
+// the keyring leaves only its own values, which go under the keyring's. Values
+// are never logged. value(), setValue() and remove() may be called from any
+// thread; the keyring work runs on the store's thread.
 class SecretStore : public QObject
 {
     Q_OBJECT
@@ -73,8 +77,13 @@ private:
     void writeToKeyring();
     void keyringWriteFinished(bool success, const QString &errorText);
     bool writeFile();
-    QByteArray serialized() const;
-    bool deserialize(const QByteArray &data, bool keepExisting = false);
+
+    enum class Merge { Replace, KeepExisting };
+    SecretDocument document(bool replacesKeyring) const;
+    // False when the bytes are no secrets document. A document that replaces
+    // the keyring's set is taken whole, whatever the merge asked for.
+    bool take(const QByteArray &data, Merge merge);
+    void take(const SecretDocument &document, Merge merge);
 
     Options m_options;
     mutable QMutex m_mutex;
@@ -83,6 +92,8 @@ private:
     bool m_writeRunning = false;
     bool m_writePending = false;
     bool m_removeFileAfterWrite = false;
+    // Whether the fallback file, when written, holds the whole newer set.
+    bool m_fileReplacesKeyring = false;
 };
 
 } // namespace TarnwickPlatform

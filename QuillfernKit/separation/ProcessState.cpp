@@ -6,16 +6,7 @@ namespace QuillfernKit {
 
 namespace {
 
-struct Row
-{
-    double progressRatio;
-    double alreadyDone;
-    const char *title;
-    const char *description;
-    const char *firebaseKey;
-};
-
-constexpr std::array<Row, 11> rows = {{
+constexpr std::array<ProcessState::Row, 11> rows = {{
     {0, 0, "Initializing", "Initializing the necessary task, please wait...", "initializing"},
     {10, 0, "Fetching Info", "Fetching the file information, please wait...", "fetching_info"},
     {10, 10, "Converting", "Converting the file, please wait...", "converting"},
@@ -29,12 +20,12 @@ constexpr std::array<Row, 11> rows = {{
     {0, 0, "Canceled", "Oops! Operation canceled by user.", "canceled"},
 }};
 
-const Row &rowOf(ProcessState::Case kind)
+} // namespace
+
+const ProcessState::Row &ProcessState::rowOf(Case kind)
 {
     return rows[static_cast<std::size_t>(kind)];
 }
-
-} // namespace
 
 ProcessState::ProcessState(Case kind) : m_kind(kind) {}
 
@@ -88,31 +79,6 @@ ProcessState ProcessState::DOWNLOADING(const QString &denoisedFileURL, int maxRe
     state.m_url = denoisedFileURL;
     state.m_count = maxRetryCount;
     return state;
-}
-
-double ProcessState::progressRatio() const
-{
-    return rowOf(m_kind).progressRatio;
-}
-
-double ProcessState::alreadyDone() const
-{
-    return rowOf(m_kind).alreadyDone;
-}
-
-QString ProcessState::title() const
-{
-    return QString::fromUtf8(rowOf(m_kind).title);
-}
-
-QString ProcessState::description() const
-{
-    return QString::fromUtf8(rowOf(m_kind).description);
-}
-
-QString ProcessState::firebaseKey() const
-{
-    return QString::fromUtf8(rowOf(m_kind).firebaseKey);
 }
 
 bool ProcessState::operator==(const ProcessState &other) const

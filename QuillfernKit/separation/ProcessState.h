@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JobStepTexts.h"
 #include "ProcessMode.h"
 
 #include <QString>
@@ -8,7 +9,7 @@ namespace QuillfernKit {
 
 // The steps of a noise-reduction job. Each working step carries what is
 // needed to run it again; two states are equal when case and values match.
-class ProcessState
+class ProcessState : public JobStepTexts<ProcessState>
 {
 public:
     enum class Case {
@@ -43,15 +44,12 @@ public:
     int maxRetryCount() const { return m_count; }
     qint64 processID() const { return m_processID; }
 
-    double progressRatio() const;
-    double alreadyDone() const;
-    QString title() const;
-    QString description() const;
-    QString firebaseKey() const;
-
     bool operator==(const ProcessState &other) const;
 
 private:
+    friend class JobStepTexts<ProcessState>;
+    static const Row &rowOf(Case kind);
+
     Case m_kind;
     QString m_url;
     ProcessMode m_processMode = ProcessMode::AUDIO;

@@ -1,17 +1,12 @@
 #include "QuillfernMLModel.h"
 
-#include "JsonReader.h"
-
 namespace QuillfernKit {
 
 std::optional<QuillfernMLModel> QuillfernMLModel::fromJson(const QJsonValue &value, QString *error)
 {
     JsonReader reader(value);
     QuillfernMLModel model;
-    model.id = reader.requiredInt64(QStringLiteral("id"));
-    model.title = reader.requiredString(QStringLiteral("title"));
-    model.short_description = reader.requiredString(QStringLiteral("short_description"));
-    model.is_beta = reader.requiredBool(QStringLiteral("is_beta"));
+    model.read(reader);
     if (!reader.finish(error)) {
         return std::nullopt;
     }

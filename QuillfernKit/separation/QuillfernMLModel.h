@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProcessingModel.h"
+
 #include <QJsonValue>
 #include <QString>
 
@@ -8,13 +10,8 @@
 namespace QuillfernKit {
 
 // The server's description of the model that separated a song.
-struct QuillfernMLModel
+struct QuillfernMLModel : ProcessingModel
 {
-    qint64 id = 0;
-    QString title;
-    QString short_description;
-    bool is_beta = false;
-
     static std::optional<QuillfernMLModel> fromJson(const QJsonValue &value,
                                                     QString *error = nullptr);
 };

@@ -6,42 +6,35 @@ namespace QuillfernKit {
 
 namespace {
 
-struct Row
-{
-    double progressRatio;
-    double alreadyDone;
-    const char *title;
-    const char *caseIdentifier;
-    const char *firebaseKey;
-    const char *description;
-};
-
-constexpr std::array<Row, 12> rows = {{
-    {0, 0, "Initializing", "INITIALIZING", "initializing",
-     "Fetching the file information, please wait..."},
-    {5, 0, "Fetching Info", "FETCHING_INFO", "fetching_info",
-     "Fetching the file information, please wait..."},
-    {10, 5, "Converting", "CONVERTING", "converting", "Converting the file, please wait..."},
-    {10, 5, "Splitting", "SPLITTING", "splitting",
-     "Splitting the audio file from the video, please wait..."},
-    {20, 15, "Preparing", "UPLOADING", "uploading", "Preparing the audio file, please wait..."},
-    {35, 35, "Analyzing", "PROCESSING", "processing", "Analyzing the audio file, please wait..."},
-    {15, 70, "Processing Vocal", "DOWNLOADING_VOCAL", "downloading_vocal",
-     "Processing the Vocal audio file, please wait..."},
-    {15, 85, "Processing Music", "DOWNLOADING_MUSIC", "downloading_music",
-     "Processing the Music audio file, please wait..."},
-    {0, 0, "Failed", "FAILED", "failed", "Error, the process failed!"},
-    {0, 0, "None", "NONE", "none", "None"},
-    {0, 100, "Done", "DONE", "done", "The process is done."},
-    {0, 0, "Canceled", "CANCELED", "canceled", "Oops! Operation canceled by user."},
+constexpr std::array<QuillfernProcessState::Row, 12> rows = {{
+    {0, 0, "Initializing", "Fetching the file information, please wait...", "initializing"},
+    {5, 0, "Fetching Info", "Fetching the file information, please wait...", "fetching_info"},
+    {10, 5, "Converting", "Converting the file, please wait...", "converting"},
+    {10, 5, "Splitting", "Splitting the audio file from the video, please wait...", "splitting"},
+    {20, 15, "Preparing", "Preparing the audio file, please wait...", "uploading"},
+    {35, 35, "Analyzing", "Analyzing the audio file, please wait...", "processing"},
+    {15, 70, "Processing Vocal", "Processing the Vocal audio file, please wait...",
+     "downloading_vocal"},
+    {15, 85, "Processing Music", "Processing the Music audio file, please wait...",
+     "downloading_music"},
+    {0, 0, "Failed", "Error, the process failed!", "failed"},
+    {0, 0, "None", "None", "none"},
+    {0, 100, "Done", "The process is done.", "done"},
+    {0, 0, "Canceled", "Oops! Operation canceled by user.", "canceled"},
 }};
 
-const Row &rowOf(QuillfernProcessState::Case kind)
+// The cases' names, in the order of Case.
+constexpr std::array<const char *, 12> caseIdentifiers = {
+    "INITIALIZING",      "FETCHING_INFO",     "CONVERTING", "SPLITTING", "UPLOADING", "PROCESSING",
+    "DOWNLOADING_VOCAL", "DOWNLOADING_MUSIC", "FAILED",     "NONE",      "DONE",      "CANCELED",
+};
+
+} // namespace
+
+const QuillfernProcessState::Row &QuillfernProcessState::rowOf(Case kind)
 {
     return rows[static_cast<std::size_t>(kind)];
 }
-
-} // namespace
 
 QuillfernProcessState::QuillfernProcessState(Case kind) : m_kind(kind) {}
 
@@ -129,34 +122,9 @@ bool QuillfernProcessState::isWorkingStep() const
     return m_kind <= Case::DOWNLOADING_MUSIC;
 }
 
-double QuillfernProcessState::progressRatio() const
-{
-    return rowOf(m_kind).progressRatio;
-}
-
-double QuillfernProcessState::alreadyDone() const
-{
-    return rowOf(m_kind).alreadyDone;
-}
-
-QString QuillfernProcessState::title() const
-{
-    return QString::fromUtf8(rowOf(m_kind).title);
-}
-
 QString QuillfernProcessState::caseIdentifier() const
 {
-    return QString::fromUtf8(rowOf(m_kind).caseIdentifier);
-}
-
-QString QuillfernProcessState::firebaseKey() const
-{
-    return QString::fromUtf8(rowOf(m_kind).firebaseKey);
-}
-
-QString QuillfernProcessState::description() const
-{
-    return QString::fromUtf8(rowOf(m_kind).description);
+    return QString::fromUtf8(caseIdentifiers[static_cast<std::size_t>(m_kind)]);
 }
 
 } // namespace QuillfernKit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ErrorType.h"
+#include "JobStepTexts.h"
 #include "ProcessMode.h"
 
 #include <QString>
@@ -14,7 +15,7 @@ namespace QuillfernKit {
 // needed to run it again, so a failed or cancelled job resumes where it
 // stopped. Local files are plain absolute paths; the server's stem addresses
 // are URLs. Two states are equal when their cases are: payloads are ignored.
-class QuillfernProcessState
+class QuillfernProcessState : public JobStepTexts<QuillfernProcessState>
 {
 public:
     enum class Case {
@@ -70,17 +71,15 @@ public:
     const QUrl &separatedMusicFileURL() const { return m_musicAddress; }
     const std::optional<ErrorType> &error() const { return m_error; }
 
-    double progressRatio() const;
-    double alreadyDone() const;
-    QString title() const;
     QString caseIdentifier() const;
-    QString firebaseKey() const;
-    QString description() const;
 
     bool operator==(const QuillfernProcessState &other) const { return m_kind == other.m_kind; }
     bool operator==(Case kind) const { return m_kind == kind; }
 
 private:
+    friend class JobStepTexts<QuillfernProcessState>;
+    static const Row &rowOf(Case kind);
+
     QuillfernProcessState(Case kind, QString path, QString vocalOutputPath,
                           QString musicOutputPath);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JobReply.h"
 #include "TarnwickInfoModel.h"
 
 #include <QJsonValue>
@@ -11,13 +12,8 @@
 namespace QuillfernKit {
 
 // The server's reply to an accepted separation upload.
-struct QuillfernResponseModel
+struct QuillfernResponseModel : JobReply
 {
-    qint64 id = 0;
-    QString input_audio;
-    QString original_file_name;
-    QString duration;
-    std::optional<QString> access_token;
     QList<TarnwickInfoModel> tarnwick_infos;
 
     // One element that fails to decode fails the whole reply.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProcessingModel.h"
+
 #include <QJsonValue>
 #include <QString>
 
@@ -7,13 +9,9 @@
 
 namespace QuillfernKit {
 
-// The processing model that produced a result.
-struct MLModel
+// The processing model that produced a noise-reduction result.
+struct MLModel : ProcessingModel
 {
-    qint64 id = 0;
-    QString title;
-    QString short_description;
-    bool is_beta = false;
     std::optional<QString> denoising_time_factor;
 
     static std::optional<MLModel> fromJson(const QJsonValue &value, QString *error = nullptr);

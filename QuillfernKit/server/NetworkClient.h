@@ -49,6 +49,10 @@ public:
     void request(const QUrl &url, HttpMethod method, const std::optional<QJsonObject> &parameters,
                  Completion<T> completion, const HttpHeaders &headers = {});
 
+    // The record T read from a reply's body; nullopt, with the reason, when
+    // the body is empty, not JSON or not such a record.
+    template <class T> static std::optional<T> decode(const QByteArray &body, QString *reason);
+
     // The same request without decoding or reporting: the caller gets the
     // body of a successful reply.
     void requestData(const QUrl &url, HttpMethod method,
@@ -83,16 +87,8 @@ void NetworkClient::request(const QUrl &url, HttpMethod method,
                 completion(raw.error());
                 return;
             }
-            QJsonParseError parseError;
-            const QJsonDocument document = QJsonDocument::fromJson(raw.value(), &parseError);
-            QString reason = raw.value().isEmpty() ? QStringLiteral("the reply has no body")
-                                                   : parseError.errorString();
-            std::optional<T> value;
-            if (parseError.error == QJsonParseError::NoError) {
-                const QJsonValue root =
-                    document.isObject() ? QJsonValue(document.object()) : document.array();
-                value = T::fromJson(root, &reason);
-            }
+            QString reason;
+            std::optional<T> value = decode<T>(raw.value(), &reason);
             if (!value) {
                 const NetworkError error = NetworkError::decoding(reason);
                 handleFailure(error);
@@ -102,6 +98,18 @@ void NetworkClient::request(const QUrl &url, HttpMethod method,
             completion(std::move(*value));
         },
         headers);
+}
+
+template <class T> std::optional<T> NetworkClient::decode(const QByteArray &body, QString *reason)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    *reason = body.isEmpty() ? QStringLiteral("the reply has no body") : parseError.errorString();
+    if (parseError.error != QJsonParseError::NoError) {
+        return std::nullopt;
+    }
+    const QJsonValue root = document.isObject() ? QJsonValue(document.object()) : document.array();
+    return T::fromJson(root, reason);
 }
 
 } // namespace QuillfernKit

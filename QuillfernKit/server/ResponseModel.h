@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JobReply.h"
 #include "NoiseReductionInfo.h"
 
 #include <QJsonValue>
@@ -11,13 +12,8 @@
 namespace QuillfernKit {
 
 // The server's reply to a noise-reduction upload.
-struct ResponseModel
+struct ResponseModel : JobReply
 {
-    qint64 id = 0;
-    QString input_audio;
-    QString original_file_name;
-    QString duration;
-    std::optional<QString> access_token;
     QList<NoiseReductionInfo> noise_reduction_infos;
 
     // One element that fails to decode fails the whole reply.

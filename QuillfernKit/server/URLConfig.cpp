@@ -1,8 +1,7 @@
 #include "URLConfig.h"
 
+#include "LoopbackAddress.h"
 #include "ServerSettings.h"
-
-#include <QHostAddress>
 
 namespace QuillfernKit {
 
@@ -47,19 +46,7 @@ std::optional<QUrl> URLConfig::address(const QString &path) const
 
 bool URLConfig::allowsCredentials(const QUrl &url)
 {
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https")) {
-        return true;
-    }
-    if (scheme != QLatin1String("http")) {
-        return false;
-    }
-    const QString host = url.host();
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) {
-        return true;
-    }
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
+    return TarnwickPlatform::LoopbackAddress::isSecureOrLoopback(url);
 }
 
 std::optional<QUrl> URLConfig::jobAddress(const QString &prefix, qint64 processID,

@@ -43,7 +43,8 @@ public:
     std::optional<QUrl> address(const QString &path) const;
 
     // Credentials (tokens, the client secret) may only travel over https, or
-    // over plain http to this machine's loopback interface.
+    // over plain http to this machine's loopback interface, and never to an
+    // invalid address or one without a host.
     static bool allowsCredentials(const QUrl &url);
 
 private:

@@ -1,5 +1,6 @@
 #include "UserDefaultsManager.h"
 
+#include "ServerLog.h"
 #include "StorageKeys.h"
 
 #include <QJsonArray>
@@ -38,6 +39,10 @@ void storeJson(const char *name, const std::optional<QJsonObject> &object)
     settings.setValue(key(name), object ? QJsonDocument(*object).toJson(QJsonDocument::Compact)
                                         : QByteArray("null"));
     settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        qCWarning(lcServer) << "Couldn't write" << key(name) << "to the settings file"
+                            << settings.fileName();
+    }
 }
 
 void storeSecret(const char *name, const std::optional<QString> &value)

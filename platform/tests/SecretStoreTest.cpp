@@ -1,4 +1,5 @@
 #include "SecretStore.h"
+#include "ChildProcess.h"
 #include "SecretLeakCheck.h"
 #include "TestEnvironment.h"
 
@@ -43,6 +44,27 @@ protected:
         options.service = service;
         options.fallbackPath = QString::fromStdString(folder.file("secrets.json").string());
         return options;
+    }
+
+    // Leaves the given values in the keyring entry.
+    void storeInKeyring(const QHash<QString, QString> &values) const
+    {
+        SecretStore store(options());
+        ASSERT_TRUE(store.load());
+        ASSERT_EQ(store.storage(), SecretStore::Storage::Keyring);
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+            store.setValue(it.key(), it.value());
+        }
+        ASSERT_TRUE(store.flush());
+    }
+
+    // Another run of the program, in a process of its own.
+    TarnwickTest::ChildResult runElsewhere(const std::vector<std::string> &arguments) const
+    {
+        std::vector<std::string> commandLine = {TARNWICK_SECRETSTORE_RUN, service.toStdString(),
+                                                options().fallbackPath.toStdString()};
+        commandLine.insert(commandLine.end(), arguments.begin(), arguments.end());
+        return TarnwickTest::ChildProcess::run(commandLine);
     }
 
     const QString service = QStringLiteral("tarnwick-tests/") + QUuid::createUuid().toString();
@@ -134,6 +156,94 @@ TEST_F(SecretStoreKeyringTest, SecretsLeftInTheFallbackFileMoveIntoTheKeyring)
     SecretStore later(options());
     ASSERT_TRUE(later.load());
     EXPECT_EQ(later.value(tokenKey), QStringLiteral("kept-from-before"));
+}
+
+TEST_F(SecretStoreKeyringTest, AFailedKeyringWriteLeavesTheNewerSetToReplaceTheKeyrings)
+{
+    const QString feedbackKey = QStringLiteral("feedbackDraft");
+    const struct
+    {
+        const char *after;
+        bool runWithoutBusNext;
+    } cases[] = {
+        {"the keyring answers at the next start", false},
+        {"a run that never reaches the keyring changes the file first", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.after);
+        storeInKeyring({{tokenKey, QStringLiteral("old-token")},
+                        {accessTokenKey, QStringLiteral("old-access")}});
+        // A run reads the keyring, loses it, then signs out and in again.
+        const TarnwickTest::ChildResult lost =
+            runElsewhere({"--lose-keyring", "remove", accessTokenKey.toStdString(), "set",
+                          tokenKey.toStdString(), "new-token"});
+        ASSERT_EQ(lost.exitCode, 0) << lost.err;
+        ASSERT_EQ(lost.out, "file\n") << lost.err;
+        ASSERT_TRUE(QFile::exists(options().fallbackPath));
+        if (c.runWithoutBusNext) {
+            const TarnwickTest::ChildResult unreached =
+                runElsewhere({"--no-bus", "set", feedbackKey.toStdString(), "draft"});
+            ASSERT_EQ(unreached.exitCode, 0) << unreached.err;
+        }
+        {
+            SecretStore next(options());
+            ASSERT_TRUE(next.load());
+            ASSERT_EQ(next.storage(), SecretStore::Storage::Keyring);
+            EXPECT_EQ(next.value(tokenKey), QStringLiteral("new-token"));
+            EXPECT_FALSE(next.value(accessTokenKey).has_value());
+            ASSERT_TRUE(next.flush());
+        }
+        EXPECT_FALSE(QFile::exists(options().fallbackPath));
+        SecretStore later(options());
+        ASSERT_TRUE(later.load());
+        EXPECT_EQ(later.value(tokenKey), QStringLiteral("new-token"));
+        EXPECT_FALSE(later.value(accessTokenKey).has_value());
+        EXPECT_EQ(later.value(feedbackKey).has_value(), c.runWithoutBusNext);
+        later.remove(feedbackKey);
+        ASSERT_TRUE(later.flush());
+    }
+}
+
+TEST_F(SecretStoreKeyringTest, SecretsOfARunThatNeverReachedTheKeyringGoUnderItsOwn)
+{
+    const struct
+    {
+        const char *writer;
+        bool runWithoutBus;
+    } cases[] = {
+        {"a run with no session bus", true},
+        {"an earlier version, which recorded no reason", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.writer);
+        storeInKeyring({{tokenKey, QStringLiteral("keyring-token")}});
+        if (c.runWithoutBus) {
+            const TarnwickTest::ChildResult unreached =
+                runElsewhere({"--no-bus", "set", tokenKey.toStdString(), "file-token", "set",
+                              accessTokenKey.toStdString(), "file-access"});
+            ASSERT_EQ(unreached.exitCode, 0) << unreached.err;
+            ASSERT_EQ(unreached.out, "file\n") << unreached.err;
+        } else {
+            QFile file(options().fallbackPath);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(R"({"userAuthorizationToken":"file-token",)"
+                       R"("userSignInInfoModelKey.accessToken":"file-access"})");
+        }
+        {
+            SecretStore next(options());
+            ASSERT_TRUE(next.load());
+            ASSERT_EQ(next.storage(), SecretStore::Storage::Keyring);
+            EXPECT_EQ(next.value(tokenKey), QStringLiteral("keyring-token"));
+            EXPECT_EQ(next.value(accessTokenKey), QStringLiteral("file-access"));
+            ASSERT_TRUE(next.flush());
+        }
+        EXPECT_FALSE(QFile::exists(options().fallbackPath));
+        SecretStore later(options());
+        ASSERT_TRUE(later.load());
+        EXPECT_EQ(later.value(accessTokenKey), QStringLiteral("file-access"));
+        later.remove(accessTokenKey);
+        ASSERT_TRUE(later.flush());
+    }
 }
 
 TEST(SecretStoreDefaultsTest, SharedStoreUsesTheProgramsNamesAndDataFolder)

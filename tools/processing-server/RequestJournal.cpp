@@ -27,7 +27,7 @@ nlohmann::json queryOf(const httplib::Request &request)
 
 } // namespace
 
-void RequestJournal::record(const std::string &endpoint, const httplib::Request &request)
+std::uint64_t RequestJournal::record(const std::string &endpoint, const httplib::Request &request)
 {
     nlohmann::json headers = nlohmann::json::object();
     for (const auto &[name, value] : request.headers) {
@@ -41,12 +41,22 @@ void RequestJournal::record(const std::string &endpoint, const httplib::Request 
                             {"headers", headers},   {"body", request.body}};
     const std::lock_guard lock(m_mutex);
     m_entries.push_back(std::move(entry));
+    return m_next++;
+}
+
+void RequestJournal::answered(std::uint64_t entry, int status)
+{
+    const std::lock_guard lock(m_mutex);
+    if (entry >= m_first && entry < m_next) {
+        m_entries[entry - m_first]["status"] = status;
+    }
 }
 
 void RequestJournal::clear()
 {
     const std::lock_guard lock(m_mutex);
     m_entries = nlohmann::json::array();
+    m_first = m_next;
 }
 
 nlohmann::json RequestJournal::toJson() const

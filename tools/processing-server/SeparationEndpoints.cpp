@@ -12,11 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-bool isLoopback(const std::string &address)
-{
-    return address.rfind("127.", 0) == 0 || address == "::1" || address == "::ffff:127.0.0.1";
-}
-
 void sendCanned(httplib::Response &response, const CannedReply &reply, json record)
 {
     response.status = reply.status;
@@ -137,9 +132,7 @@ void stem(SeparationJobs &jobs, const httplib::Request &request, httplib::Respon
 
 void control(SeparationJobs &jobs, const httplib::Request &request, httplib::Response &response)
 {
-    if (!isLoopback(request.remote_addr)) {
-        StandInServer::sendJson(response, 403,
-                                {{"detail", "The control endpoint answers loopback only."}});
+    if (!StandInServer::allowsControl(request, response)) {
         return;
     }
     const json body = json::parse(request.body, nullptr, false);

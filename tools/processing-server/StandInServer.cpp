@@ -5,15 +5,6 @@
 
 namespace ProcessingServer {
 
-namespace {
-
-bool isLoopback(const std::string &address)
-{
-    return address.rfind("127.", 0) == 0 || address == "::1" || address == "::ffff:127.0.0.1";
-}
-
-} // namespace
-
 StandInServer::StandInServer(std::string clientSecret) : m_clientSecret(std::move(clientSecret))
 {
     addControlEndpoints();
@@ -76,12 +67,12 @@ void StandInServer::route(const std::string &method, const std::string &pattern,
 {
     auto wrapped = [this, endpoint, handler](const httplib::Request &request,
                                              httplib::Response &response) {
-        m_journal.record(endpoint, request);
+        const std::uint64_t entry = m_journal.record(endpoint, request);
         const auto fault = m_faults.take(endpoint);
-        if (fault && applyFault(*fault, response)) {
-            return;
+        if (!fault || !applyFault(*fault, response)) {
+            handler(request, response);
         }
-        handler(request, response);
+        m_journal.answered(entry, response.status);
     };
     if (method == "GET") {
         m_http.Get(pattern, wrapped);
@@ -96,16 +87,23 @@ void StandInServer::route(const std::string &method, const std::string &pattern,
     }
 }
 
+bool StandInServer::allowsControl(const httplib::Request &request, httplib::Response &response)
+{
+    const std::string &address = request.remote_addr;
+    if (address.rfind("127.", 0) == 0 || address == "::1" || address == "::ffff:127.0.0.1") {
+        return true;
+    }
+    sendJson(response, 403, {{"detail", "The control endpoint answers loopback only."}});
+    return false;
+}
+
 void StandInServer::addControlEndpoints()
 {
     const auto control = [](auto action) {
         return [action](const httplib::Request &request, httplib::Response &response) {
-            if (!isLoopback(request.remote_addr)) {
-                sendJson(response, 403,
-                         {{"detail", "The control endpoint answers loopback only."}});
-                return;
+            if (allowsControl(request, response)) {
+                action(request, response);
             }
-            action(request, response);
         };
     };
     m_http.Get("/__control/faults", control([this](const auto &, auto &response) {

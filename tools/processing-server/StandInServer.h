@@ -32,6 +32,8 @@ public:
     std::optional<Account> authorize(const httplib::Request &request, httplib::Response &response);
     static void sendJson(httplib::Response &response, int status, const nlohmann::json &body);
     static std::optional<std::string> tokenOf(const httplib::Request &request);
+    // Whether the peer is this machine; a control endpoint answers others 403.
+    static bool allowsControl(const httplib::Request &request, httplib::Response &response);
 
     AccountStore &accounts() { return m_accounts; }
     FaultSwitches &faults() { return m_faults; }

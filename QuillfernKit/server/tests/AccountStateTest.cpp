@@ -10,6 +10,7 @@
 #include <SecretStore.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QSettings>
@@ -61,6 +62,32 @@ TEST_F(AccountStateTest, AnAbsentRecordIsStoredAsJsonNull)
     EXPECT_TRUE(settings.contains(StorageKeys::userProfile));
     EXPECT_EQ(settings.value(StorageKeys::userProfile).toByteArray(), "null");
     EXPECT_FALSE(UserDefaultsManager::getProfileModel());
+}
+
+TEST_F(AccountStateTest, ASettingsFileThatCannotBeWrittenIsReported)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (type == QtWarningMsg && QLatin1String(context.category) == "tarnwick.server") {
+                warnings.append(message);
+            }
+        });
+    // A folder where the settings file should be: the write cannot land.
+    QSettings &settings = UserDefaultsManager::userDefaults();
+    settings.sync();
+    const QString path = settings.fileName();
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path));
+    UserDefaultsManager::setProfileModel(ProfileModel{4, "Ada", {}});
+    EXPECT_TRUE(QDir().rmdir(path));
+    settings.sync();
+    qInstallMessageHandler(previous);
+
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.at(0).contains(StorageKeys::userProfile)) << warnings.at(0).toStdString();
+    EXPECT_TRUE(warnings.at(0).contains(path)) << warnings.at(0).toStdString();
 }
 
 TEST_F(AccountStateTest, ProfileFetchStoresTheProfileAndItsId)

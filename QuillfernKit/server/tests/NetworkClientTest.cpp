@@ -162,15 +162,27 @@ TEST(NetworkClientTest, ADestroyedClientDropsItsPendingCompletions)
     ProcessingServerProcess server;
     server.start();
     server.setFault("profile", {0, false, 300, false, 1});
+    const QUrl profile = server.baseUrl().resolved(QUrl("/accounts/v2/user/profile/"));
     Outcome<ProfileModel> outcome;
     {
         NetworkClient client;
-        client.request<ProfileModel>(server.baseUrl().resolved(QUrl("/accounts/v2/user/profile/")),
-                                     HttpMethod::GET, std::nullopt, outcome.completion());
+        client.request<ProfileModel>(profile, HttpMethod::GET, std::nullopt, outcome.completion());
     }
-    QTest::qWait(600);
+    // The server answers after the client is gone; a later round trip then
+    // gives anything that answer could still reach the time to run.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QJsonArray requests = server.requestsTo("profile");
+            return requests.size() == 1 && requests.at(0).toObject().contains("status");
+        },
+        10000));
+    StdoutCapture out;
+    NetworkClient later;
+    Outcome<ProfileModel> witness;
+    later.request<ProfileModel>(profile, HttpMethod::GET, std::nullopt, witness.completion());
+    ASSERT_TRUE(witness.wait());
     EXPECT_EQ(outcome.calls, 0);
-    EXPECT_EQ(server.requestsTo("profile").size(), 1);
+    EXPECT_EQ(server.requestsTo("profile").size(), 2);
 }
 
 TEST(NetworkClientTest, CredentialsAreNeverSentInTheClearToARemoteHost)

@@ -76,6 +76,11 @@ TEST_F(URLConfigTest, CredentialsTravelOnlyOverHttpsOrToLoopback)
         {"http://10.0.0.1/x", false},
         {"ftp://127.0.0.1/x", false},
         {"http://127.0.0.1.example.org/", false},
+        // No host to trust, or no address at all.
+        {"https:///x", false},
+        {"https:x", false},
+        {"https://[::1/x", false},
+        {"https://exa%mple.org/x", false},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(URLConfig::allowsCredentials(QUrl(c.url)), c.allowed) << c.url;

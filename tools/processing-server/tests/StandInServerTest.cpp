@@ -182,6 +182,7 @@ TEST(StandInServerStartTest, TheControlEndpointAnswersLoopbackPeersOnly)
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->status, 403);
     EXPECT_EQ(remote.Delete("/__control/faults")->status, 403);
+    EXPECT_EQ(remote.Post("/__control/separation", "{}", "application/json")->status, 403);
     EXPECT_EQ(remote.Post("/accounts/v1/login/guest/", secretHeader(), "", "text/plain")->status,
               200);
     EXPECT_EQ(server.requestsTo("guest-login").size(), 1);
@@ -199,6 +200,9 @@ TEST(StandInServerStartTest, FaultsGivenOnTheCommandLineApplyFromTheStart)
     const QJsonArray journal = server.requestsTo("guest-login");
     ASSERT_EQ(journal.size(), 2);
     EXPECT_EQ(journal.at(0).toObject().value("method").toString(), "POST");
+    // Each entry carries the status it was answered with, the fault's or the endpoint's.
+    EXPECT_EQ(journal.at(0).toObject().value("status").toInt(), 500);
+    EXPECT_EQ(journal.at(1).toObject().value("status").toInt(), 200);
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+#include "PlatformLog.h"
+
+namespace TarnwickPlatform {
+
+Q_LOGGING_CATEGORY(lcPlatform, "tarnwick.platform")
+
+} // namespace TarnwickPlatform
