@@ -1,16 +1,18 @@
 #pragma once
 
-#include <QString>
+#include "WorkingFiles.h"
 
 namespace QuillfernKit {
 
 // Working files of the noise-reduction job, the volume booster and the mix
-// exports: fixed names inside the folder "V3_TEMP_FILES" of the user's data
-// folder. The two volume-boosted names get their extension from the caller.
-class FilePathManager
+// exports: fixed names inside the job's own folder in "V3_TEMP_FILES" of the
+// user's data folder. The two volume-boosted names get their extension from
+// the caller.
+class FilePathManager : public WorkingFiles
 {
 public:
-    const QString temporaryDirectoryName = QStringLiteral("V3_TEMP_FILES");
+    FilePathManager();
+
     const QString picked_file = QStringLiteral("picked_file");
     const QString denoised_video = QStringLiteral("denoised_video.mov");
     const QString denoised_audio = QStringLiteral("denoised_audio.mp3");
@@ -22,12 +24,9 @@ public:
     const QString temp_video = QStringLiteral("temp_video.mp4");
     const QString temp_audio = QStringLiteral("temp_audio.mp3");
 
-    QString getFileURL(const QString &fileName) const;
+    using WorkingFiles::getFileURL;
     // fileName + "." + fileExtension.
     QString getFileURL(const QString &fileName, const QString &fileExtension) const;
-    void clearTemporaryDirectory() const;
-    void createDirectory(const QString &path) const;
-    void removeFile(const QString &path) const;
 };
 
 } // namespace QuillfernKit

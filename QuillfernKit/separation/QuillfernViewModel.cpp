@@ -1,24 +1,12 @@
 #include "QuillfernViewModel.h"
 
-#include "AudioUploadForm.h"
-#include "AudioUploadModel.h"
-#include "HttpReasonPhrase.h"
-#include "NetworkClient.h"
-#include "NetworkError.h"
-#include "QuillfernResponseModel.h"
+#include "InputPreparation.h"
+#include "SeparationLog.h"
+#include "ServerExchange.h"
 #include "ServerSettings.h"
 #include "StemDownload.h"
-#include "TarnwickInfoModel.h"
-#include "UploadErrorDecoder.h"
-#include "URLConfig.h"
 
 #include <QFileInfo>
-#include <QHttpMultiPart>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
 namespace QuillfernKit {
 
@@ -41,24 +29,6 @@ std::string plainPath(const QString &path)
     return QFileInfo(path).absoluteFilePath().toStdString();
 }
 
-bool contains(const std::string &text, const char *part)
-{
-    return text.find(part) != std::string::npos;
-}
-
-// What a failed reply looked like, without any header or body.
-QString replyDescription(const QNetworkReply *reply)
-{
-    const QNetworkRequest request = reply->request();
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QString method =
-        reply->operation() == QNetworkAccessManager::PostOperation ? "POST" : "GET";
-    return QStringLiteral("%1 %2: status %3, %4")
-        .arg(method, request.url().path(),
-             status.isValid() ? QString::number(status.toInt()) : QStringLiteral("none"),
-             reply->errorString());
-}
-
 } // namespace
 
 QuillfernViewModel::QuillfernViewModel(QuillfernProtocol *quillfernResponseProtocol,
@@ -67,37 +37,39 @@ QuillfernViewModel::QuillfernViewModel(QuillfernProtocol *quillfernResponseProto
                                        std::optional<QString> userToken, QObject *parent)
     : QObject(parent), m_quillfernPropertyManager(std::move(propertyManager)),
       m_quillfernResponseProtocol(quillfernResponseProtocol),
-      m_ffmpegWorkerProtocol(ffmpegWorkerProtocol), m_userToken(std::move(userToken)),
+      m_ffmpegWorkerProtocol(ffmpegWorkerProtocol),
       m_transferTimeoutMs(ServerSettings::transferTimeoutMs())
 {
-    m_timerObserver.setInterval(200);
-    m_statusTimer.setSingleShot(true);
-    connect(&m_statusTimer, &QTimer::timeout, this, [this] { checkSeparationStatus(m_pollState); });
+    const SeparationStepReports reports{
+        [this](double percentage) { updateProgress(percentage); },
+        [this](const State &state, const ErrorType &error, const std::optional<State> &resumeAt) {
+            handleFailure(state, error, resumeAt);
+        }};
+    m_preparation = std::make_unique<InputPreparation>(
+        ffmpegWorkerProtocol, m_quillfernPropertyManager.get(), &m_filePathManager, reports);
+    m_exchange = std::make_unique<ServerExchange>(std::move(userToken), reports);
+    m_exchange->setTransferTimeoutMs(m_transferTimeoutMs);
 }
 
-QuillfernViewModel::~QuillfernViewModel() = default;
+QuillfernViewModel::~QuillfernViewModel()
+{
+    stopWork();
+    m_preparation.reset();
+    m_exchange.reset();
+}
+
+void QuillfernViewModel::setStatusCheckDelayMs(int milliseconds)
+{
+    m_exchange->setStatusCheckDelayMs(milliseconds);
+}
+
+void QuillfernViewModel::setTransferTimeoutMs(int milliseconds)
+{
+    m_transferTimeoutMs = milliseconds;
+    m_exchange->setTransferTimeoutMs(milliseconds);
+}
 
 // ---- Shared machinery ------------------------------------------------------
-
-std::function<bool()> QuillfernViewModel::stillCurrent() const
-{
-    QPointer<const QuillfernViewModel> self(this);
-    const quint64 generation = m_generation;
-    return [self, generation] { return self && self->m_generation == generation; };
-}
-
-void QuillfernViewModel::post(std::function<void()> function)
-{
-    const auto current = stillCurrent();
-    QMetaObject::invokeMethod(
-        this,
-        [current, function] {
-            if (current()) {
-                function();
-            }
-        },
-        Qt::QueuedConnection);
-}
 
 bool QuillfernViewModel::isCancelled() const
 {
@@ -122,7 +94,7 @@ void QuillfernViewModel::updateProcessState(const State &state)
 {
     stopProgressTimer();
     logStepAnalytics(state);
-    post([this, state] {
+    m_generation.post([this, state] {
         setProcessState(state);
         updateProgress(0);
         if (m_quillfernResponseProtocol) {
@@ -164,7 +136,7 @@ void QuillfernViewModel::updateProgress(double percentage)
     if (isCancelled()) {
         return;
     }
-    post([this, percentage] {
+    m_generation.post([this, percentage] {
         if (isCancelled() || !m_quillfernResponseProtocol) {
             return;
         }
@@ -173,25 +145,18 @@ void QuillfernViewModel::updateProgress(double percentage)
     });
 }
 
-void QuillfernViewModel::startProgressTimer(bool weighted)
+void QuillfernViewModel::startProgressTimer()
 {
-    m_timerObserver.disconnect(this);
-    connect(&m_timerObserver, &QTimer::timeout, this, [this, weighted] {
-        const double percentage =
-            m_ffmpegWorkerProtocol ? m_ffmpegWorkerProtocol->getProgress() : 0.0;
-        if (weighted) {
-            updateProgress(percentage);
-        } else if (!isCancelled() && m_quillfernResponseProtocol) {
-            m_quillfernResponseProtocol->onProgress(percentage);
+    m_timerObserver.start([this] {
+        if (!isCancelled() && m_quillfernResponseProtocol) {
+            m_quillfernResponseProtocol->onProgress(m_ffmpegWorkerProtocol->getProgress());
         }
     });
-    m_timerObserver.start();
 }
 
 void QuillfernViewModel::stopProgressTimer()
 {
     m_timerObserver.stop();
-    m_timerObserver.disconnect(this);
 }
 
 void QuillfernViewModel::handleFailure(const State &state, const ErrorType &error,
@@ -217,7 +182,7 @@ void QuillfernViewModel::failUnsupportedFile()
 
 bool QuillfernViewModel::isNoSpaceLeftError(const std::string &output)
 {
-    if (!contains(output, "No space left on device")) {
+    if (output.find("No space left on device") == std::string::npos) {
         return false;
     }
     handleFailure(m_processState, ErrorType(ErrorType::Case::lowStorage));
@@ -240,20 +205,23 @@ void QuillfernViewModel::cancelSeparating()
     if (m_ffmpegWorkerProtocol) {
         m_ffmpegWorkerProtocol->cancel();
     }
-    cancelRequests();
+    stopWork();
     publishCanceled();
+}
+
+void QuillfernViewModel::stopWork()
+{
+    m_preparation->cancel();
+    if (m_merging) {
+        m_ffmpegWorkerProtocol->cancel();
+    }
+    cancelRequests();
+    stopProgressTimer();
 }
 
 void QuillfernViewModel::cancelRequests()
 {
-    m_statusTimer.stop();
-    if (QNetworkReply *reply = m_dataRequest) {
-        m_dataRequest = nullptr;
-        // Qt reports an aborted reply's end inside abort(): nobody listens by then.
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
+    m_exchange->cancel();
     if (StemDownload *download = m_downloadRequest) {
         m_downloadRequest = nullptr;
         download->cancel();
@@ -265,7 +233,7 @@ void QuillfernViewModel::publishCanceled()
 {
     saveLastFailedState(m_processState);
     stopProgressTimer();
-    ++m_generation;
+    m_generation.advance();
     m_canceled = true;
     updateProcessState(State(Case::CANCELED));
     if (m_quillfernResponseProtocol) {
@@ -279,15 +247,18 @@ void QuillfernViewModel::retryLastFailedState()
     if (!m_lastFailedState) {
         return;
     }
+    stopWork();
     const State state = *m_lastFailedState;
     m_lastFailedState.reset();
     m_isRetry = true;
     m_canceled = false;
-    ++m_generation;
+    m_generation.advance();
     setProcessState(state);
     switch (state.kind()) {
     case Case::INITIALIZING:
-        startSeparating(state.fileURL(), state.processMode());
+        // The same job again, in its folder.
+        m_isRetry = false;
+        beginSeparating(state.fileURL(), state.processMode());
         break;
     case Case::FETCHING_INFO:
         fetchFileInfo(state.fileURL());
@@ -327,6 +298,8 @@ void QuillfernViewModel::startSeparating(const QString &fileURL)
         startSeparating(path, *mode);
         return;
     }
+    stopWork();
+    m_generation.advance();
     if (m_quillfernResponseProtocol) {
         m_quillfernResponseProtocol->logAnalytics(QStringLiteral("V3_INPUT_FILE_TYPE"),
                                                   QStringLiteral("Values"),
@@ -337,13 +310,23 @@ void QuillfernViewModel::startSeparating(const QString &fileURL)
 
 void QuillfernViewModel::startSeparating(const QString &fileURL, ProcessMode processMode)
 {
-    const QString path = QFileInfo(fileURL).absoluteFilePath();
-    m_lastFailedState.reset();
+    stopWork();
     m_isRetry = false;
+    m_generation.advance();
+    const QString path = QFileInfo(fileURL).absoluteFilePath();
+    m_filePathManager.endJob();
+    beginSeparating(path, processMode);
+}
+
+void QuillfernViewModel::beginSeparating(const QString &path, ProcessMode processMode)
+{
+    m_lastFailedState.reset();
     m_canceled = false;
-    ++m_generation;
-    updateProcessState(State::INITIALIZING(path, processMode));
-    m_filePathManager.clearTemporaryDirectory();
+    const State state = State::INITIALIZING(path, processMode);
+    updateProcessState(state);
+    if (!beginJobFolder(state)) {
+        return;
+    }
     m_inputURL = path;
     setProcessMode(processMode);
     if (m_quillfernPropertyManager) {
@@ -357,127 +340,57 @@ void QuillfernViewModel::startSeparating(const QString &fileURL, ProcessMode pro
     fetchFileInfo(path);
 }
 
-void QuillfernViewModel::fetchFileInfo(const QString &fileURL)
+bool QuillfernViewModel::beginJobFolder(const State &state)
 {
-    const State state = State::FETCHING_INFO(fileURL);
-    updateProcessState(state);
-    if (!m_quillfernPropertyManager) {
-        handleFailure(state, ErrorType::objectNotFound(QStringLiteral("infoRetrieveCommand")));
-        return;
+    if (m_filePathManager.hasJob()) {
+        return true;
     }
-    const ArgumentList probe = m_quillfernPropertyManager->getFileInfoCommand(plainPath(fileURL));
-    const ArgumentList nilRead =
-        m_quillfernPropertyManager->getNilInfoRetrieveCommand(plainPath(fileURL));
-    startProgressTimer(true);
-    const auto current = stillCurrent();
-    m_ffmpegWorkerProtocol->executeFFprobe(
-        probe, [=, this](bool probeOk, const std::string &probeOutput) {
-            if (!current() || isCancelled()) {
-                return;
-            }
-            m_ffmpegWorkerProtocol->executeFFmpeg(nilRead, [=, this](bool nilOk,
-                                                                     const std::string &nilOutput) {
-                if (current() && !isCancelled()) {
-                    handleFileInfo(fileURL, probe, probeOk, probeOutput, nilRead, nilOk, nilOutput);
-                }
-            });
-        });
+    QString error;
+    if (m_filePathManager.beginJob(&error)) {
+        return true;
+    }
+    qCWarning(lcSeparation).noquote() << error;
+    handleFailure(state, ErrorType::anyError(error));
+    return false;
 }
 
-void QuillfernViewModel::handleFileInfo(const QString &fileURL, const ArgumentList &probe,
-                                        bool probeOk, const std::string &probeOutput,
-                                        const ArgumentList &nilRead, bool nilOk,
-                                        const std::string &nilOutput)
+void QuillfernViewModel::fetchFileInfo(const QString &fileURL)
 {
-    const State state = State::FETCHING_INFO(fileURL);
-    if (!probeOk || !nilOk) {
-        handleFailure(state,
-                      ErrorType::ffmepgError(
-                          QStringLiteral("Processing Failed!"), toTexts(probeOk ? nilRead : probe),
-                          QString::fromStdString(probeOk ? nilOutput : probeOutput)));
-        return;
-    }
-    const bool video = m_processMode == ProcessMode::VIDEO;
-    const QString vocal = m_filePathManager.getFileURL(video ? m_filePathManager.vocal_video
-                                                             : m_filePathManager.vocal_audio);
-    const QString music = m_filePathManager.getFileURL(video ? m_filePathManager.music_video
-                                                             : m_filePathManager.music_audio);
-    if (video) {
-        m_quillfernPropertyManager->addVideoFileInfo(probeOutput, nilOutput, plainPath(vocal),
-                                                     plainPath(music));
-        splitAudio(fileURL, vocal, music);
-    } else {
-        m_quillfernPropertyManager->addAudioFileInfo(probeOutput, nilOutput, plainPath(vocal),
-                                                     plainPath(music));
-        convertAudio(fileURL, vocal, music);
-    }
+    updateProcessState(State::FETCHING_INFO(fileURL));
+    m_preparation->fetchFileInfo(fileURL, m_processMode,
+                                 [this, fileURL](const QString &vocal, const QString &music) {
+                                     if (m_processMode == ProcessMode::VIDEO) {
+                                         splitAudio(fileURL, vocal, music);
+                                     } else {
+                                         convertAudio(fileURL, vocal, music);
+                                     }
+                                 });
 }
 
 void QuillfernViewModel::convertAudio(const QString &fileURL, const QString &vocalOutputPath,
                                       const QString &musicOutputPath)
 {
-    prepareAudio(PrepareStep::Convert, fileURL, vocalOutputPath, musicOutputPath);
+    prepareAudio(PrepareStep::Convert,
+                 State::CONVERTING(fileURL, vocalOutputPath, musicOutputPath));
 }
 
 void QuillfernViewModel::splitAudio(const QString &fileURL, const QString &vocalOutputPath,
                                     const QString &musicOutputPath)
 {
-    prepareAudio(PrepareStep::Split, fileURL, vocalOutputPath, musicOutputPath);
+    prepareAudio(PrepareStep::Split, State::SPLITTING(fileURL, vocalOutputPath, musicOutputPath));
 }
 
-void QuillfernViewModel::prepareAudio(PrepareStep step, const QString &fileURL,
-                                      const QString &vocalOutputPath,
-                                      const QString &musicOutputPath)
+void QuillfernViewModel::prepareAudio(PrepareStep step, const State &state)
 {
     if (isCancelled()) {
         return;
     }
-    const bool convert = step == PrepareStep::Convert;
-    const State state = convert ? State::CONVERTING(fileURL, vocalOutputPath, musicOutputPath)
-                                : State::SPLITTING(fileURL, vocalOutputPath, musicOutputPath);
     updateProcessState(state);
-    if (!m_quillfernPropertyManager) {
-        handleFailure(state, ErrorType::objectNotFound(convert ? QStringLiteral("convertCommand")
-                                                               : QStringLiteral("splitCommand")));
-        return;
-    }
-    m_quillfernPropertyManager->useMp3Output();
-    const QString output = m_filePathManager.getFileURL(convert ? m_filePathManager.converted_audio
-                                                                : m_filePathManager.splitted_audio);
-    m_quillfernPropertyManager->updateAudioOutputFilePath(plainPath(output));
-    const ArgumentList arguments = convert
-                                       ? m_quillfernPropertyManager->getAudioConvertCommand()
-                                       : m_quillfernPropertyManager->getAudioExtractionCommand();
-    startProgressTimer(true);
-    const auto current = stillCurrent();
-    m_ffmpegWorkerProtocol->executeFFmpeg(
-        arguments, [=, this](bool success, const std::string &log) {
-            if (current() && !isCancelled()) {
-                handlePreparedAudio(step, state, arguments, output, success, log);
-            }
-        });
-}
-
-void QuillfernViewModel::handlePreparedAudio(PrepareStep step, const State &state,
-                                             const ArgumentList &arguments, const QString &output,
-                                             bool success, const std::string &log)
-{
-    if (success) {
-        uploadAudio(output, state.vocalOutputPath(), state.musicOutputPath());
-        return;
-    }
-    if (isNoSpaceLeftError(log)) {
-        return;
-    }
-    if (step == PrepareStep::Split && contains(log, "does not contain any stream")) {
-        handleFailure(state, ErrorType(ErrorType::Case::noAudioTrackFound));
-        return;
-    }
-    const QString title = step == PrepareStep::Convert
-                              ? QStringLiteral("Unable to convert the file")
-                              : QStringLiteral("Failed to split audio");
-    handleFailure(state,
-                  ErrorType::ffmepgError(title, toTexts(arguments), QString::fromStdString(log)));
+    m_preparation->prepare(step == PrepareStep::Convert ? InputPreparation::Kind::Convert
+                                                        : InputPreparation::Kind::Split,
+                           state, [this, state](const QString &audio) {
+                               uploadAudio(audio, state.vocalOutputPath(), state.musicOutputPath());
+                           });
 }
 
 void QuillfernViewModel::mergeAudioAndVideo(const QString &inputVideoURL, const QString &audioPath,
@@ -486,21 +399,26 @@ void QuillfernViewModel::mergeAudioAndVideo(const QString &inputVideoURL, const 
     Q_UNUSED(inputVideoURL);
     m_canceled = false;
     setProcessState(State(Case::NONE));
-    const QString output = m_filePathManager.getFileURL(m_filePathManager.temp_video);
     if (!m_quillfernPropertyManager || !m_quillfernPropertyManager->hasVideo()) {
         const ErrorType error = ErrorType::notFound(QStringLiteral("mergeCommand"));
         handleFailure(m_processState, error);
         completion(std::nullopt, error);
         return;
     }
+    const QString output = m_filePathManager.getFileURL(m_filePathManager.temp_video);
     m_quillfernPropertyManager->updateAudioInputFilePath(plainPath(audioPath));
     m_quillfernPropertyManager->updateVideoOutputFilePath(plainPath(output));
     m_quillfernPropertyManager->useMovOutput();
     const ArgumentList arguments = m_quillfernPropertyManager->getAudioVideoMergeCommand();
-    startProgressTimer(false);
+    startProgressTimer();
+    m_merging = true;
     QPointer<QuillfernViewModel> self(this);
+    const auto current = m_generation.guard();
     m_ffmpegWorkerProtocol->executeFFmpeg(arguments, [=](bool success, const std::string &log) {
-        if (!self) {
+        if (self) {
+            self->m_merging = false;
+        }
+        if (!self || !current()) {
             completion(std::nullopt, ErrorType(ErrorType::Case::canceledByUser));
             return;
         }
@@ -533,28 +451,6 @@ void QuillfernViewModel::handleMergeResult(const ArgumentList &arguments, const 
 
 // ---- Server exchange -------------------------------------------------------
 
-QNetworkReply *QuillfernViewModel::sendWithToken(
-    const QUrl &url, const State &state,
-    const std::function<QNetworkReply *(const QNetworkRequest &)> &send)
-{
-    if (!URLConfig::allowsCredentials(url)) {
-        handleFailure(state,
-                      ErrorType::anyError(NetworkError::refusedAddress().localizedDescription));
-        return nullptr;
-    }
-    QNetworkRequest request(url);
-    request.setTransferTimeout(m_transferTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::SameOriginRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    for (const auto &[name, value] : NetworkClient::tokenHeaders(*m_userToken)) {
-        request.setRawHeader(name, value.isNull() ? QByteArray("") : value);
-    }
-    QNetworkReply *reply = send(request);
-    m_dataRequest = reply;
-    return reply;
-}
-
 void QuillfernViewModel::uploadAudio(const QString &audioURL, const QString &vocalOutputPath,
                                      const QString &musicOutputPath)
 {
@@ -563,91 +459,10 @@ void QuillfernViewModel::uploadAudio(const QString &audioURL, const QString &voc
     }
     const State state = State::UPLOADING(audioURL, vocalOutputPath, musicOutputPath);
     updateProcessState(state);
-    m_preparedAudio = audioURL;
-    if (!m_userToken) {
-        handleFailure(state, ErrorType(ErrorType::Case::authTokenNotFound));
-        return;
-    }
-    const URLConfig config;
-    const auto url = config.address(config.quillfernUploadURL);
-    if (!url) {
-        handleFailure(state, ErrorType(ErrorType::Case::URLNotInitialized));
-        return;
-    }
-    const QFileInfo file(audioURL);
-    const AudioUploadModel model(QUrl::fromLocalFile(file.absoluteFilePath()), 2, false,
-                                 file.suffix(), 0, file.fileName(),
-                                 ServerSettings::bundleIdentifier());
-    QString formError;
-    QHttpMultiPart *form =
-        AudioUploadForm::build(model, AudioUploadForm::BundleField::Include, &formError);
-    if (!form) {
-        handleFailure(state, ErrorType::anyError(formError));
-        return;
-    }
-    QNetworkReply *reply = sendWithToken(*url, state, [form](const QNetworkRequest &request) {
-        return NetworkClient::sharedAccessManager().post(request, form);
+    m_exchange->upload(state, [this, state](qint64 processID) {
+        m_processID = processID;
+        startProcessing(processID, state.vocalOutputPath(), state.musicOutputPath());
     });
-    if (!reply) {
-        delete form;
-        return;
-    }
-    form->setParent(reply);
-    connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
-        if (total > 0) {
-            updateProgress(100.0 * static_cast<double>(sent) / static_cast<double>(total));
-        }
-    });
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, state] { handleUploadResponse(reply, state); });
-}
-
-void QuillfernViewModel::handleUploadResponse(QNetworkReply *reply, const State &state)
-{
-    reply->deleteLater();
-    if (m_dataRequest == reply) {
-        m_dataRequest = nullptr;
-    }
-    const QVariant statusValue = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!statusValue.isValid()) {
-        handleFailure(state, ErrorType::noResponseFromServer(replyDescription(reply)));
-        return;
-    }
-    const int status = statusValue.toInt();
-    const QByteArray body = reply->readAll();
-    const bool transferFailed = reply->error() != QNetworkReply::NoError &&
-                                reply->error() < QNetworkReply::ContentAccessDenied;
-    if (transferFailed ||
-        (status != 201 && !(body.isEmpty() && (status == 204 || status == 205)))) {
-        handleFailure(state, UploadErrorDecoder::decodeUploadError(
-                                 body, status, transferFailed ? reply->errorString() : QString()));
-        return;
-    }
-    if (status != 201) {
-        handleFailure(state, ErrorType::anyError(HttpReasonPhrase::of(status)));
-        return;
-    }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
-    QString reason = parseError.errorString();
-    std::optional<QuillfernResponseModel> model;
-    if (parseError.error == QJsonParseError::NoError) {
-        model = QuillfernResponseModel::fromJson(document.isObject() ? QJsonValue(document.object())
-                                                                     : QJsonValue(document.array()),
-                                                 &reason);
-    }
-    if (!model) {
-        handleFailure(
-            state,
-            ErrorType::anyError(QStringLiteral("The server's reply could not be read: ") + reason));
-        return;
-    }
-    if (model->tarnwick_infos.isEmpty()) {
-        handleFailure(state, ErrorType(ErrorType::Case::dataNotFound));
-        return;
-    }
-    m_processID = model->tarnwick_infos.first().id;
-    startProcessing(*m_processID, state.vocalOutputPath(), state.musicOutputPath());
 }
 
 void QuillfernViewModel::startProcessing(qint64 processID, const QString &vocalOutputPath,
@@ -658,130 +473,38 @@ void QuillfernViewModel::startProcessing(qint64 processID, const QString &vocalO
     }
     const State state = State::PROCESSING(processID, vocalOutputPath, musicOutputPath);
     updateProcessState(state);
-    scheduleStatusCheck(state);
-}
-
-void QuillfernViewModel::scheduleStatusCheck(const State &state)
-{
-    m_pollState = state;
-    m_statusTimer.start(m_statusCheckDelayMs);
-}
-
-void QuillfernViewModel::checkSeparationStatus(const State &state)
-{
-    if (!m_userToken) {
-        handleFailure(state, ErrorType(ErrorType::Case::authTokenNotFound));
-        return;
-    }
-    const auto url = URLConfig().getSeparationStatusURL(state.processID());
-    if (!url) {
-        handleFailure(state, ErrorType(ErrorType::Case::URLNotInitialized));
-        return;
-    }
-    QNetworkReply *reply = sendWithToken(*url, state, [](const QNetworkRequest &request) {
-        return NetworkClient::sharedAccessManager().get(request);
-    });
-    if (reply) {
-        connect(reply, &QNetworkReply::finished, this,
-                [this, reply, state] { handleSeparationStatusResponse(reply, state); });
-    }
-}
-
-void QuillfernViewModel::handleSeparationStatusResponse(QNetworkReply *reply, const State &state)
-{
-    reply->deleteLater();
-    if (m_dataRequest == reply) {
-        m_dataRequest = nullptr;
-    }
-    const QVariant statusValue = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const int status = statusValue.toInt();
-    if (statusValue.isValid() && (status < 200 || status > 299)) {
-        handleFailure(state,
-                      ErrorType::anyError(NetworkError::status(status).localizedDescription));
-        return;
-    }
-    if (reply->error() != QNetworkReply::NoError) {
-        handleFailure(state, ErrorType::anyError(reply->errorString()));
-        return;
-    }
-    if (!statusValue.isValid()) {
-        handleFailure(state, ErrorType::noResponseFromServer(replyDescription(reply)));
-        return;
-    }
-    if (status != 200) {
-        handleFailure(state, ErrorType::anyError(HttpReasonPhrase::of(status)));
-        return;
-    }
-    const QByteArray body = reply->readAll();
-    if (body.isEmpty()) {
-        handleFailure(state, ErrorType::notFound(QStringLiteral("data")));
-        return;
-    }
-    handleStatusRecord(body, state);
-}
-
-void QuillfernViewModel::handleStatusRecord(const QByteArray &body, const State &state)
-{
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
-    QString reason = parseError.errorString();
-    std::optional<TarnwickInfoModel> info;
-    if (parseError.error == QJsonParseError::NoError) {
-        info = TarnwickInfoModel::fromJson(document.isObject() ? QJsonValue(document.object())
-                                                               : QJsonValue(document.array()),
-                                           &reason);
-    }
-    if (!info) {
-        handleFailure(
-            state,
-            ErrorType::anyError(QStringLiteral("The server's reply could not be read: ") + reason));
-        return;
-    }
-    if (info->conversion_status == 5) {
-        // The server's job is lost: a retry uploads the prepared file again.
-        std::optional<State> resumeAt;
-        if (m_preparedAudio) {
-            resumeAt = State::UPLOADING(*m_preparedAudio, state.vocalOutputPath(),
-                                        state.musicOutputPath());
-        }
-        handleFailure(state, ErrorType(ErrorType::Case::processFailedTryAgain), resumeAt);
-        return;
-    }
-    if (info->conversion_status != 3) {
-        updateProgress(static_cast<double>(info->progress_percentage));
-        if (!isCancelled()) {
-            scheduleStatusCheck(state);
-        }
-        return;
-    }
-    const QUrl vocal(info->output_vocal_audio.value_or(QString()), QUrl::StrictMode);
-    const QUrl music(info->output_instrument_audio.value_or(QString()), QUrl::StrictMode);
-    if (!StemDownload::isUsableAddress(vocal)) {
-        handleFailure(state, ErrorType::notFound(QStringLiteral("outputVocalAudio")));
-    } else if (!StemDownload::isUsableAddress(music)) {
-        handleFailure(state, ErrorType::notFound(QStringLiteral("outputInstrumentAudio")));
-    } else {
+    m_exchange->follow(state, [this, state](const QUrl &vocal, const QUrl &music) {
         downloadVocal(vocal, music, state.vocalOutputPath(), state.musicOutputPath());
-    }
+    });
 }
 
 void QuillfernViewModel::startDownload(const State &state, const QUrl &address,
                                        const QString &destination, std::function<void()> onSuccess)
 {
+    cancelRequests();
     auto *download = new StemDownload(address, destination, m_transferTimeoutMs, this);
     m_downloadRequest = download;
-    download->start([this](double fraction) { updateProgress(fraction * 100.0); },
-                    [this, state, download, onSuccess](const QString &error) {
-                        if (m_downloadRequest == download) {
-                            m_downloadRequest = nullptr;
-                        }
-                        download->deleteLater();
-                        if (error.isEmpty()) {
-                            onSuccess();
-                        } else {
-                            handleFailure(state, ErrorType::anyError(error));
-                        }
-                    });
+    const auto current = m_generation.guard();
+    download->start(
+        [this, current](double fraction) {
+            if (current()) {
+                updateProgress(fraction * 100.0);
+            }
+        },
+        [this, state, download, current, onSuccess](const QString &error) {
+            if (m_downloadRequest == download) {
+                m_downloadRequest = nullptr;
+            }
+            download->deleteLater();
+            if (!current()) {
+                return;
+            }
+            if (error.isEmpty()) {
+                onSuccess();
+            } else {
+                handleFailure(state, ErrorType::anyError(error));
+            }
+        });
 }
 
 void QuillfernViewModel::downloadVocal(const QUrl &separatedVocalFileURL,

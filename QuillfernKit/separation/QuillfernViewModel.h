@@ -3,13 +3,14 @@
 #include "FFmpegWorkerProtocol.h"
 #include "FileInfoVerifier.h"
 #include "FilePathManager_QF.h"
+#include "JobGeneration.h"
+#include "ProgressTimer.h"
 #include "PropertyManagerProtocol.h"
 #include "QuillfernProcessState.h"
 #include "QuillfernProtocol.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
@@ -17,18 +18,23 @@
 #include <memory>
 #include <optional>
 
-class QNetworkReply;
-class QNetworkRequest;
-
 namespace QuillfernKit {
 
+class InputPreparation;
+class ServerExchange;
 class StemDownload;
 
 // One vocal/music separation of one picked file: classify and probe the
 // input, convert it or extract its audio track, upload it, follow the server
 // job and download the two stems, with weighted progress, step analytics,
 // cancel and resume from the failed step. Lives on the main thread; state
-// changes are published after the code that made them has returned.
+// changes are published after the code that made them has returned. A start
+// or retry first stops the work in flight; nothing of an earlier run reaches
+// the listener afterwards.
+//
+// Each started job has its own working folder (see WorkingFiles), kept by a
+// retry and after the job's end, removed when the job is dropped: by a new
+// start or with the view model.
 //
 // The listener and the runner are not owned and must outlive the job.
 class QuillfernViewModel : public QObject
@@ -59,8 +65,14 @@ public:
     const std::optional<State> &lastFailedState() const { return m_lastFailedState; }
 
     // Waits of the exchange; tests shorten them.
-    void setStatusCheckDelayMs(int milliseconds) { m_statusCheckDelayMs = milliseconds; }
-    void setTransferTimeoutMs(int milliseconds) { m_transferTimeoutMs = milliseconds; }
+    void setStatusCheckDelayMs(int milliseconds);
+    void setTransferTimeoutMs(int milliseconds);
+
+    // The working files of the current job.
+    const FilePathManager_QF &filePathManager() const { return m_filePathManager; }
+    // The job folders of this view model stay on disk once dropped, for a
+    // caller whose results outlive it.
+    void keepWorkingFiles() { m_filePathManager.keepJobFolders(); }
 
     // Input preparation.
     void startSeparating(const QString &fileURL);
@@ -100,29 +112,15 @@ Q_SIGNALS:
 private:
     enum class PrepareStep { Convert, Split };
 
-    void prepareAudio(PrepareStep step, const QString &fileURL, const QString &vocalOutputPath,
-                      const QString &musicOutputPath);
-    void handlePreparedAudio(PrepareStep step, const State &state,
-                             const FFmpegWorkerProtocol::ArgumentList &arguments,
-                             const QString &output, bool success, const std::string &log);
-    void handleFileInfo(const QString &fileURL, const FFmpegWorkerProtocol::ArgumentList &probe,
-                        bool probeOk, const std::string &probeOutput,
-                        const FFmpegWorkerProtocol::ArgumentList &nilRead, bool nilOk,
-                        const std::string &nilOutput);
+    void beginSeparating(const QString &path, ProcessMode processMode);
+    bool beginJobFolder(const State &state);
+    void stopWork();
+    void prepareAudio(PrepareStep step, const State &state);
     void handleMergeResult(const FFmpegWorkerProtocol::ArgumentList &arguments,
                            const QString &output, const MergeCompletion &completion, bool success,
                            const std::string &log);
-
-    void checkSeparationStatus(const State &state);
-    void scheduleStatusCheck(const State &state);
-    void handleUploadResponse(QNetworkReply *reply, const State &state);
-    void handleSeparationStatusResponse(QNetworkReply *reply, const State &state);
-    void handleStatusRecord(const QByteArray &body, const State &state);
     void startDownload(const State &state, const QUrl &address, const QString &destination,
                        std::function<void()> onSuccess);
-    QNetworkReply *
-    sendWithToken(const QUrl &url, const State &state,
-                  const std::function<QNetworkReply *(const QNetworkRequest &)> &send);
 
     void updateProcessState(const State &state);
     void setProcessState(const State &state);
@@ -135,43 +133,34 @@ private:
     bool isNoSpaceLeftError(const std::string &output);
     void saveLastFailedState(const std::optional<State> &state);
     bool isCancelled() const;
-    void startProgressTimer(bool weighted);
+    void startProgressTimer();
     void stopProgressTimer();
-    // Runs the function after the current call, unless the job has since
-    // been cancelled or restarted.
-    void post(std::function<void()> function);
-    // Wraps a completion so that it is dropped once the job has been
-    // cancelled or restarted.
-    std::function<bool()> stillCurrent() const;
 
     std::unique_ptr<PropertyManagerProtocol> m_quillfernPropertyManager;
     QuillfernProtocol *m_quillfernResponseProtocol;
     FFmpegWorkerProtocol *m_ffmpegWorkerProtocol;
     ProcessMode m_processMode = ProcessMode::VIDEO;
     State m_processState;
-    const FilePathManager_QF m_filePathManager;
+    FilePathManager_QF m_filePathManager;
     const FileInfoVerifier m_verifier;
-    QTimer m_timerObserver;
-    std::optional<QString> m_userToken;
-    QPointer<QNetworkReply> m_dataRequest;
-    QPointer<StemDownload> m_downloadRequest;
     std::optional<qint64> m_processID;
     std::optional<QString> m_inputURL;
     std::optional<std::chrono::steady_clock::time_point> m_startTime;
     State m_activeStep;
     std::optional<State> m_lastFailedState;
     bool m_isRetry = false;
-
-    // The prepared file of the running job: a server-side failure resumes
-    // with a fresh upload of it.
-    std::optional<QString> m_preparedAudio;
-    // The one scheduled status check of the job; stopped on cancel.
-    QTimer m_statusTimer;
-    State m_pollState;
-    int m_statusCheckDelayMs = 3000;
+    bool m_merging = false;
+    // Moved on by every cancel, start and retry: work begun before is
+    // dropped, and state changes are published through it.
+    JobGeneration m_generation{this};
+    // The merge's progress; the steps have their own.
+    ProgressTimer m_timerObserver;
+    // The job's steps, each with its work in flight; declared after the
+    // files they write so that they stop first.
+    std::unique_ptr<InputPreparation> m_preparation;
+    std::unique_ptr<ServerExchange> m_exchange;
+    QPointer<StemDownload> m_downloadRequest;
     int m_transferTimeoutMs;
-    // Bumped by every cancel, start and retry: work begun before is dropped.
-    quint64 m_generation = 0;
     bool m_canceled = false;
 };
 

@@ -1,8 +1,8 @@
 #include "ScreenHelper.h"
 
+#include "SeparationLog.h"
 #include "WorkingFolder.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,7 +14,7 @@ QString ScreenHelper::createDirectory(const QString &path)
         return path;
     }
     if (!QDir().mkpath(path)) {
-        qWarning().noquote() << "Unable to create directory" << path;
+        qCWarning(lcSeparation).noquote() << "Unable to create directory" << path;
     }
     return path;
 }

@@ -53,6 +53,8 @@ int main(int argc, char **argv)
     QuillfernKit::QuillfernViewModel job(
         &command, &runner, std::make_unique<QuillfernKit::QuillfernPropertyManager>(&command),
         QuillfernKit::UserProfileManager().getAuthenticationToken());
+    // The printed stems are the command's result: they outlive it.
+    job.keepWorkingFiles();
     QObject::connect(&command, &TarnwickTools::SeparateCommand::finished, &app,
                      [](int exitCode) { QCoreApplication::exit(exitCode); });
     job.startSeparating(input);

@@ -1,8 +1,8 @@
 #include "WorkingFolder.h"
 
 #include "ConsoleLog.h"
+#include "JobFolder.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
@@ -28,15 +28,6 @@ QString WorkingFolder::libraryDirectory()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
 
-QString WorkingFolder::fileLocation(const QString &folderName, const QString &fileName)
-{
-    const QString folder = libraryDirectory() + QLatin1Char('/') + folderName;
-    createDirectory(folder);
-    const QString location = folder + QLatin1Char('/') + fileName;
-    removeFile(location);
-    return location;
-}
-
 void WorkingFolder::clear(const QString &folderName)
 {
     const QString folder = libraryDirectory() + QLatin1Char('/') + folderName;
@@ -44,8 +35,16 @@ void WorkingFolder::clear(const QString &folderName)
         ConsoleLog::line(QStringLiteral("Directory %1 does not exist.").arg(folderName));
         return;
     }
+    if (!QFileInfo(folder).isDir()) {
+        removeFile(folder);
+    } else if (const int held = JobFolder::removeUnheld(folder, false); held > 0) {
+        ConsoleLog::line(QStringLiteral("Directory %1 kept: %2 running job(s) use it.")
+                             .arg(folderName)
+                             .arg(held));
+        return;
+    }
     std::error_code error;
-    std::filesystem::remove_all(folder.toStdString(), error);
+    std::filesystem::remove(folder.toStdString(), error);
     if (error) {
         ConsoleLog::line(QStringLiteral("Error deleting directory: ") +
                          QString::fromStdString(error.message()));

@@ -12,10 +12,8 @@ class WorkingFolder
 public:
     // The user's data folder of this program (made on demand by callers).
     static QString libraryDirectory();
-    // The location of fileName inside the named folder: the folder exists
-    // and nothing is stored under the name when the caller receives it.
-    static QString fileLocation(const QString &folderName, const QString &fileName);
-    // Removes the whole named folder with everything in it.
+    // Removes the named folder with everything in it that no live job holds;
+    // the folder stays while a job holds a folder inside it.
     static void clear(const QString &folderName);
     // Creates a folder (with its parents) when nothing exists at the path.
     static void createDirectory(const QString &path);

@@ -57,8 +57,6 @@ protected:
     void SetUp() override
     {
         m_song = QString::fromStdString(stereoSong(m_media, "song.mp3").string());
-        m_vocal = m_paths.getFileURL(m_paths.vocal_audio);
-        m_music = m_paths.getFileURL(m_paths.music_audio);
     }
 
     std::unique_ptr<QuillfernViewModel> makeJob(std::optional<QString> token)
@@ -72,8 +70,15 @@ protected:
     }
     std::unique_ptr<QuillfernViewModel> makeJob() { return makeJob(m_server.token()); }
 
-    // The whole job on the song: probe, conversion, then the server.
-    void upload(QuillfernViewModel &job) { job.startSeparating(m_song); }
+    // The whole job on the song: probe, conversion, then the server; the
+    // stems' places are in the job's folder.
+    void upload(QuillfernViewModel &job)
+    {
+        job.startSeparating(m_song);
+        const FilePathManager_QF &files = job.filePathManager();
+        m_vocal = files.filePath(files.vocal_audio);
+        m_music = files.filePath(files.music_audio);
+    }
 
     // Waits for the job's end (DONE or FAILED published) and a little more.
     bool waitForEnd(int timeoutMs = 20000) { return m_recorder.waitForEnd(timeoutMs); }
@@ -98,13 +103,15 @@ protected:
 
 TEST_F(SeparationExchange, UploadedSongEndsWithTwoMp3Stems)
 {
+    const QString earlier = m_paths.getFileURL(m_paths.vocal_audio);
     {
-        QFile old(m_vocal);
+        QFile old(earlier);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("left by an earlier job");
     }
     auto job = makeJob();
     upload(*job);
+    EXPECT_NE(m_vocal, earlier);
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(
         m_recorder.states(),
@@ -504,8 +511,9 @@ TEST_F(SeparationExchange, RetryResumesAtTheFailedStep)
     ASSERT_TRUE(waitForEnd());
     ASSERT_EQ(m_recorder.lastFailure()->error->kind(), ErrorType::Case::processFailedTryAgain);
     EXPECT_EQ(second->lastFailedState()->kind(), Case::UPLOADING);
-    EXPECT_TRUE(second->lastFailedState()->audioURL().endsWith(
-        "/QUILLFERN_TEMP_FILES/converted_audio.mp3"));
+    const FilePathManager_QF &files = second->filePathManager();
+    EXPECT_EQ(second->lastFailedState()->audioURL(), files.filePath(files.converted_audio));
+    EXPECT_TRUE(files.directory().contains("/QUILLFERN_TEMP_FILES/"));
     m_recorder.clear();
     second->retryLastFailedState();
     ASSERT_TRUE(waitForEnd());
@@ -583,4 +591,132 @@ TEST_F(SeparationExchange, StepAnalyticsOfOneJob)
     TarnwickTest::processEventsFor(300);
     EXPECT_EQ(m_recorder.eventsOf("step").back().status, Status::CANCELLED);
     EXPECT_EQ(m_recorder.eventsOf("step").back().state.kind(), Case::UPLOADING);
+}
+
+namespace {
+
+// The paths of the status checks the server received after the first ones.
+QStringList statusPathsAfter(const SeparationStandIn &server, qsizetype skipped)
+{
+    QStringList paths;
+    const QJsonArray checks = server.requestsTo("separation-status");
+    for (qsizetype i = skipped; i < checks.size(); ++i) {
+        paths << checks[i]["path"].toString();
+    }
+    return paths;
+}
+
+QString statusPath(qint64 id)
+{
+    return QStringLiteral("/separator/v1/tarnwicks/%1/").arg(id);
+}
+
+} // namespace
+
+TEST_F(SeparationExchange, SecondStartLeavesNothingOfTheFirstJob)
+{
+    struct Row
+    {
+        const char *name;
+        Case startIn;
+        // The first job's status check waits this long.
+        int delayMs;
+        // The held upload: the first job's, or the second's (so that the
+        // first job's check would come due while the second one uploads).
+        bool holdFirstUpload;
+    };
+    const std::vector<Row> rows = {
+        {"while the first job's status check waits", Case::PROCESSING, 800, false},
+        {"during the first job's upload", Case::UPLOADING, 50, true},
+    };
+    const auto holdUpload = [this] {
+        m_server.setFault("separation-upload", Fault{0, false, 1500, false, 1});
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        m_recorder.clear();
+        m_delayMs = row.delayMs;
+        if (row.holdFirstUpload) {
+            holdUpload();
+        }
+        const qsizetype uploadsBefore = m_server.requestCount("separation-upload");
+        auto job = makeJob();
+        upload(*job);
+        const QString firstFolder = job->filePathManager().directory();
+        ASSERT_TRUE(waitForState(row.startIn));
+        // The first job's upload has reached the server.
+        ASSERT_TRUE(TarnwickTest::waitUntil(
+            [&] { return m_server.requestCount("separation-upload") == uploadsBefore + 1; }, 5000));
+        const std::optional<qint64> firstID = job->getProcessID();
+        const qsizetype checksBefore = m_server.requestCount("separation-status");
+        const qsizetype stemsBefore = m_server.requestCount("separation-stem");
+        if (!row.holdFirstUpload) {
+            holdUpload();
+        }
+        m_recorder.clear();
+        upload(*job);
+        ASSERT_TRUE(waitForEnd());
+        // Long enough for anything the first job left armed to come due.
+        TarnwickTest::processEventsFor(2000);
+
+        EXPECT_EQ(m_recorder.states(),
+                  (std::vector<std::string>{"INITIALIZING", "FETCHING_INFO", "CONVERTING",
+                                            "UPLOADING", "PROCESSING", "DOWNLOADING_VOCAL",
+                                            "DOWNLOADING_MUSIC", "DONE"}));
+        ASSERT_EQ(m_recorder.count("complete"), 1);
+        EXPECT_EQ(m_recorder.count("failed"), 0);
+        EXPECT_EQ(m_server.requestCount("separation-upload"), uploadsBefore + 2);
+        EXPECT_EQ(m_server.requestCount("separation-stem"), stemsBefore + 2);
+        ASSERT_TRUE(job->getProcessID());
+        const qint64 secondID = *job->getProcessID();
+        EXPECT_NE(firstID, std::optional<qint64>(secondID));
+        const QStringList checks = statusPathsAfter(m_server, checksBefore);
+        EXPECT_FALSE(checks.isEmpty());
+        EXPECT_EQ(checks.count(statusPath(secondID)), checks.size())
+            << checks.join(' ').toStdString();
+        // The stems are the second job's, in its own folder; the first folder is gone.
+        const auto complete = m_recorder.eventsOf("complete").front();
+        EXPECT_EQ(complete.first, m_vocal);
+        EXPECT_EQ(complete.second, m_music);
+        EXPECT_NEAR(probedSeconds(m_vocal), 3.0, 0.2);
+        EXPECT_NE(job->filePathManager().directory(), firstFolder);
+        EXPECT_FALSE(QFileInfo::exists(firstFolder));
+    }
+}
+
+TEST_F(SeparationExchange, JobsInOneProcessLeaveEachOtherAlone)
+{
+    auto first = makeJob();
+    upload(*first);
+    ASSERT_TRUE(waitForEnd());
+    ASSERT_EQ(m_recorder.count("complete"), 1);
+    const QString firstVocal = m_vocal;
+    const QString firstMusic = m_music;
+
+    // Another job with its own runner, started twice: its first folder goes
+    // with the new start, the finished job's stems stay.
+    m_recorder.clear();
+    Tarnwick::FFmpegWorkerService otherRunner;
+    QuillfernViewModel second(&m_recorder, &otherRunner,
+                              std::make_unique<QuillfernKit::QuillfernPropertyManager>(nullptr),
+                              m_server.token());
+    second.setStatusCheckDelayMs(m_delayMs);
+    upload(second);
+    const QString replaced = second.filePathManager().directory();
+    ASSERT_TRUE(waitForState(Case::CONVERTING));
+    m_recorder.clear();
+    upload(second);
+    ASSERT_TRUE(waitForEnd());
+    ASSERT_EQ(m_recorder.count("complete"), 1);
+    EXPECT_FALSE(QFileInfo::exists(replaced));
+    EXPECT_NE(QFileInfo(m_vocal).path(), QFileInfo(firstVocal).path());
+    EXPECT_NEAR(probedSeconds(firstVocal), 3.0, 0.2);
+    EXPECT_NEAR(probedSeconds(firstMusic), 3.0, 0.2);
+
+    // Dropping the first job removes its folder only.
+    const QString firstFolder = first->filePathManager().directory();
+    first.reset();
+    EXPECT_FALSE(QFileInfo::exists(firstFolder));
+    EXPECT_NEAR(probedSeconds(m_vocal), 3.0, 0.2);
+    EXPECT_NEAR(probedSeconds(m_music), 3.0, 0.2);
 }

@@ -121,6 +121,68 @@ TEST(WorkingFolders, PlainFileAtTheFolderPathStillGivesALocation)
     QFile::remove(folder);
 }
 
+TEST(WorkingFolders, EachJobHasItsOwnLockedFolder)
+{
+    const QString working = WorkingFolder::libraryDirectory() + "/V3_TEMP_FILES";
+    FilePathManager first;
+    FilePathManager second;
+    QString error;
+    ASSERT_TRUE(first.beginJob(&error)) << error.toStdString();
+    const QString firstFile = first.getFileURL(first.denoised_audio);
+    writeFile(firstFile, "first");
+    EXPECT_EQ(QFileInfo(first.directory()).path(), working);
+    EXPECT_TRUE(QFileInfo::exists(first.directory() + "/job.lock"));
+    // A folder no job holds, left by an earlier run.
+    QDir().mkpath(working + "/left-behind");
+    writeFile(working + "/left-behind/denoised_audio.mp3", "old");
+
+    ASSERT_TRUE(second.beginJob(&error)) << error.toStdString();
+    EXPECT_NE(second.directory(), first.directory());
+    EXPECT_FALSE(QFileInfo::exists(working + "/left-behind"));
+    const QString secondFile = second.getFileURL(second.denoised_audio);
+    EXPECT_EQ(QFileInfo(secondFile).fileName(), "denoised_audio.mp3");
+    writeFile(secondFile, "second");
+    EXPECT_TRUE(QFileInfo::exists(firstFile));
+
+    // Clearing spares what live jobs hold.
+    EXPECT_EQ(capturedOutput([&] { second.clearTemporaryDirectory(); }),
+              "Directory V3_TEMP_FILES kept: 2 running job(s) use it.\n");
+    EXPECT_TRUE(QFileInfo::exists(firstFile));
+    EXPECT_TRUE(QFileInfo::exists(secondFile));
+
+    // A new job of the same manager drops its earlier folder; ending drops it too.
+    const QString replaced = second.directory();
+    ASSERT_TRUE(second.beginJob(&error));
+    EXPECT_FALSE(QFileInfo::exists(replaced));
+    second.endJob();
+    EXPECT_EQ(second.directory(), working);
+    EXPECT_TRUE(QFileInfo::exists(firstFile));
+    const QString firstFolder = first.directory();
+    first.endJob();
+    EXPECT_FALSE(QFileInfo::exists(firstFolder));
+}
+
+TEST(WorkingFolders, KeptJobFolderOutlivesItsJobUntilTheNextStart)
+{
+    const QString working = WorkingFolder::libraryDirectory() + "/QUILLFERN_TEMP_FILES";
+    QString kept;
+    {
+        FilePathManager_QF manager;
+        manager.keepJobFolders();
+        QString error;
+        ASSERT_TRUE(manager.beginJob(&error)) << error.toStdString();
+        kept = manager.getFileURL(manager.vocal_audio);
+        writeFile(kept, "stem");
+    }
+    EXPECT_TRUE(QFileInfo::exists(kept));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(kept).path() + "/job.lock"));
+    FilePathManager_QF next;
+    QString error;
+    ASSERT_TRUE(next.beginJob(&error)) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(kept).path()));
+    EXPECT_EQ(QDir(working).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+}
+
 TEST(ScreenHelper, DirectoryIsReturnedWhateverHappened)
 {
     const QString path = ScreenHelper::getDirectoryURL("Audio_Files");

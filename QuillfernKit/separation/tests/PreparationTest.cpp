@@ -12,12 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
+
+#include <fstream>
 
 using namespace QuillfernKit;
 using namespace SeparationTest;
@@ -69,7 +72,6 @@ protected:
     SeparationStandIn m_server;
     Tarnwick::FFmpegWorkerService m_runner;
     JobRecorder m_recorder;
-    FilePathManager_QF m_paths;
 };
 
 } // namespace
@@ -86,8 +88,10 @@ TEST_F(SeparationPreparation, VideoWithSoundEndsWithTwoMp3StemsAndMergesBack)
                                   "PROCESSING", "DOWNLOADING_VOCAL", "DOWNLOADING_MUSIC", "DONE"}));
     ASSERT_EQ(m_recorder.count("complete"), 1);
     const auto complete = m_recorder.eventsOf("complete").front();
-    EXPECT_TRUE(complete.first.endsWith("/QUILLFERN_TEMP_FILES/vocal_audio.mp3"));
-    EXPECT_TRUE(complete.second.endsWith("/QUILLFERN_TEMP_FILES/music_audio.mp3"));
+    const FilePathManager_QF &files = job->filePathManager();
+    EXPECT_TRUE(files.directory().contains("/QUILLFERN_TEMP_FILES/"));
+    EXPECT_EQ(complete.first, files.filePath(files.vocal_audio));
+    EXPECT_EQ(complete.second, files.filePath(files.music_audio));
     EXPECT_TRUE(isMp3(complete.first));
     EXPECT_TRUE(isMp3(complete.second));
     const auto splitting = m_recorder.eventsOf("state")[2].state;
@@ -112,7 +116,7 @@ TEST_F(SeparationPreparation, VideoWithSoundEndsWithTwoMp3StemsAndMergesBack)
     TarnwickTest::processEventsFor(300);
     EXPECT_EQ(calls, 1);
     ASSERT_TRUE(merged);
-    EXPECT_TRUE(merged->endsWith("/QUILLFERN_TEMP_FILES/temp_video.mov"));
+    EXPECT_EQ(*merged, files.filePath(files.temp_video));
     const QJsonArray streams = streamsOf(*merged);
     ASSERT_EQ(streams.size(), 2);
     QStringList kinds;
@@ -197,7 +201,7 @@ TEST_F(SeparationPreparation, UnreadableFileFailsTheProbeAndRetriesIt)
         EXPECT_FALSE(argument.startsWith("file:"));
     }
     ASSERT_EQ(job->lastFailedState()->kind(), Case::FETCHING_INFO);
-    QFile marker(m_paths.getFileURL("marker"));
+    QFile marker(job->filePathManager().getFileURL("marker"));
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
     marker.close();
     m_recorder.clear();
@@ -247,6 +251,84 @@ TEST_F(SeparationPreparation, CancelInEveryPreparationStepStopsForGood)
         EXPECT_EQ(job->lastFailedState()->kind(), row.cancelIn);
     }
     EXPECT_EQ(m_server.requestCount("separation-upload"), 0);
+}
+
+namespace {
+
+// A stand-in ffprobe that writes its process id and then sleeps, until the
+// test ends.
+class SleepingProbe
+{
+public:
+    explicit SleepingProbe(const TarnwickTest::TempFolder &folder)
+        : m_pidFile(folder.file("probe.pid")), m_script(folder.file("ffprobe"))
+    {
+        std::ofstream(m_script) << "#!/bin/sh\necho $$ > '" << m_pidFile.string()
+                                << "'\nexec sleep 30\n";
+        std::filesystem::permissions(m_script, std::filesystem::perms::owner_all);
+        qputenv("TARNWICK_FFPROBE", QByteArray::fromStdString(m_script.string()));
+    }
+    ~SleepingProbe() { qunsetenv("TARNWICK_FFPROBE"); }
+
+    // The sleeper's process id once it has started.
+    std::optional<long> pid() const
+    {
+        long pid = 0;
+        if (std::ifstream(m_pidFile) >> pid) {
+            return pid;
+        }
+        return std::nullopt;
+    }
+
+    // Whether the sleeper still runs (a process not yet reaped counts as gone).
+    bool isRunning() const
+    {
+        const auto id = pid();
+        std::ifstream stat("/proc/" + std::to_string(id.value_or(0)) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const auto end = text.rfind(')');
+        return id && end != std::string::npos && end + 2 < text.size() && text[end + 2] != 'Z';
+    }
+
+private:
+    std::filesystem::path m_pidFile;
+    std::filesystem::path m_script;
+};
+
+} // namespace
+
+TEST_F(SeparationPreparation, SleepingProbeLeavesTheLoopRunningAndCancelEndsIt)
+{
+    const QString song = file(m_media.wavTone("song.wav"));
+    SleepingProbe sleeper(m_folder);
+    Tarnwick::FFmpegWorkerService runner;
+    QuillfernViewModel job(&m_recorder, &runner,
+                           std::make_unique<QuillfernKit::QuillfernPropertyManager>(nullptr),
+                           m_server.token());
+    int ticks = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start();
+    QElapsedTimer clock;
+    clock.start();
+    job.startSeparating(song);
+    EXPECT_LT(clock.elapsed(), 500);
+    ASSERT_TRUE(TarnwickTest::waitUntil([&] { return sleeper.isRunning(); }, 5000));
+    const int ticksAtProbe = ticks;
+    ASSERT_TRUE(TarnwickTest::waitUntil([&] { return ticks >= ticksAtProbe + 20; }, 3000));
+    EXPECT_TRUE(sleeper.isRunning());
+    EXPECT_EQ(m_recorder.lastState(), Case::FETCHING_INFO);
+    EXPECT_FALSE(m_recorder.finished());
+
+    const qint64 cancelledAt = m_recorder.now();
+    job.cancelSeparating();
+    EXPECT_TRUE(TarnwickTest::waitUntil([&] { return !sleeper.isRunning(); }, 1000));
+    ASSERT_TRUE(waitForState(Case::CANCELED, 1000));
+    EXPECT_LT(m_recorder.now() - cancelledAt, 1000);
+    TarnwickTest::processEventsFor(300);
+    EXPECT_EQ(m_recorder.count("failed"), 1);
+    EXPECT_EQ(m_recorder.lastState(), Case::CANCELED);
 }
 
 TEST_F(SeparationPreparation, CancelRightAfterTheStartStopsTheProbe)

@@ -1,0 +1,3 @@
+#include "SeparationLog.h"
+
+Q_LOGGING_CATEGORY(lcSeparation, "tarnwick.separation")
