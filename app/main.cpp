@@ -1,3 +1,4 @@
+#include "ResultLogging.h"
 #include "TarnwickApp.h"
 
 #include <QGuiApplication>
@@ -9,6 +10,7 @@ Q_IMPORT_QML_PLUGIN(TarnwickPlugin)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    QuillfernKit::ResultLogging::configureLibraries();
     Tarnwick::TarnwickApp::configureApplication();
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
 

@@ -4,6 +4,7 @@
 #include "audio/NullAudioOutput.h"
 #include "audio/StemDecoder.h"
 #include "audio/StemMixGraph.h"
+#include "ResultLogging.h"
 
 #include <algorithm>
 #include <chrono>
@@ -28,8 +29,9 @@ double pitchScale(int semitones, int limit)
 AudioMixerEngine::AudioMixerEngine(QObject *parent) : AudioMixerEngine(Output::device, parent) {}
 
 AudioMixerEngine::AudioMixerEngine(Output output, QObject *parent)
-    : QObject(parent), m_outputKind(output)
+    : QObject(parent), m_outputKind(output), m_positionTimer(this)
 {
+    m_positionTimer.setObjectName(QStringLiteral("positionTimer"));
     m_positionTimer.setInterval(positionIntervalMs);
     connect(&m_positionTimer, &QTimer::timeout, this, &AudioMixerEngine::updateCurrentDuration);
 }
@@ -49,6 +51,9 @@ void AudioMixerEngine::setPlayerState(QuillfernKit::PlayerState state)
 
 void AudioMixerEngine::setVocalsVolume(float volume)
 {
+    if (m_vocalsVolume == volume) {
+        return;
+    }
     m_vocalsVolume = volume;
     applyVolumes();
     Q_EMIT vocalsVolumeChanged();
@@ -56,6 +61,9 @@ void AudioMixerEngine::setVocalsVolume(float volume)
 
 void AudioMixerEngine::setInstrumentsVolume(float volume)
 {
+    if (m_instrumentsVolume == volume) {
+        return;
+    }
     m_instrumentsVolume = volume;
     applyVolumes();
     Q_EMIT instrumentsVolumeChanged();
@@ -63,6 +71,9 @@ void AudioMixerEngine::setInstrumentsVolume(float volume)
 
 void AudioMixerEngine::setVocalsPitch(int pitch)
 {
+    if (m_vocalsPitch == pitch) {
+        return;
+    }
     m_vocalsPitch = pitch;
     applyPitch(std::clamp(m_vocalsPitch, -maxPitch, maxPitch),
                std::clamp(m_instrumentsPitch, -maxPitch, maxPitch));
@@ -71,6 +82,9 @@ void AudioMixerEngine::setVocalsPitch(int pitch)
 
 void AudioMixerEngine::setInstrumentsPitch(int pitch)
 {
+    if (m_instrumentsPitch == pitch) {
+        return;
+    }
     m_instrumentsPitch = pitch;
     applyPitch(std::clamp(m_vocalsPitch, -maxPitch, maxPitch),
                std::clamp(m_instrumentsPitch, -maxPitch, maxPitch));
@@ -79,6 +93,9 @@ void AudioMixerEngine::setInstrumentsPitch(int pitch)
 
 void AudioMixerEngine::setSpeed(int speed)
 {
+    if (m_speed == speed) {
+        return;
+    }
     m_speed = speed;
     applySpeed(std::clamp(m_speed, minSpeed, maxSpeed));
     Q_EMIT speedChanged();
@@ -314,7 +331,7 @@ std::vector<float> AudioMixerEngine::render(qint64 frames)
         done += rendered;
         if (rendered < chunk) {
             if (std::chrono::steady_clock::now() > deadline) {
-                qWarning("The stem decoders stopped delivering audio");
+                qCWarning(lcResult, "The stem decoders stopped delivering audio");
                 break;
             }
             std::this_thread::sleep_for(decoderWait);

@@ -1,13 +1,17 @@
-// Figures of the live mixer: render speed of the full chain, peak memory
-// with hour-long stems, the delay of volume and pitch changes through the
-// sound device, and the waveform sampling time against a plain decode.
+// Figures of the live mixer: render speed of the full chain and against its
+// bare stretchers, peak memory with hour-long stems, the delay of volume and
+// pitch changes through the sound device, and the waveform sampling time
+// against a plain decode.
 #include "audio/AudioOutput.h"
 #include "audio/StemDecoder.h"
+#include "audio/StemDecoding.h"
 #include "audio/StemMixGraph.h"
 #include "AudioMixerEngine.h"
+#include "BareStretchers.h"
 #include "ChangeProbe.h"
 #include "ChildProcess.h"
 #include "ProcessMemory.h"
+#include "ResultLogging.h"
 #include "TestMedia.h"
 #include "VirtualSoundServer.h"
 #include "WaveformSampler.h"
@@ -18,6 +22,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -34,6 +39,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int rate = 44100;
+// The pitch and speed of the render figures.
+constexpr double renderTempo = 1.25;
+const std::array<double, 2> renderPitchScales{std::exp2(3 / 12.0), std::exp2(-2 / 12.0)};
+constexpr double renderInputSeconds = 20.0;
 
 double threadCpuSeconds()
 {
@@ -105,6 +114,14 @@ double renderCpuSeconds(StemMixGraph &graph, double inputSeconds, double tempo)
     return cpu;
 }
 
+void setUpRenderGraph(StemMixGraph &graph)
+{
+    graph.setPitchScale(StemMixGraph::vocals, renderPitchScales[StemMixGraph::vocals]);
+    graph.setPitchScale(StemMixGraph::instruments, renderPitchScales[StemMixGraph::instruments]);
+    graph.setTempo(renderTempo);
+    graph.setPlaying(true);
+}
+
 // Input seconds the render thread mixes per second of its own CPU time, in
 // the fastest of five passes: other work on a shared machine only ever slows
 // a pass down, and by several times the spread of quiet passes.
@@ -113,17 +130,53 @@ void renderSpeed(const fs::path &vocalsPath, const fs::path &musicPath)
     StemDecoder vocals(vocalsPath.string(), 0);
     StemDecoder music(musicPath.string(), vocals.nativeSampleRate());
     StemMixGraph graph(vocals, music, vocals.nativeSampleRate());
-    const double tempo = 1.25;
-    graph.setPitchScale(StemMixGraph::vocals, std::exp2(3 / 12.0));
-    graph.setPitchScale(StemMixGraph::instruments, std::exp2(-2 / 12.0));
-    graph.setTempo(tempo);
-    graph.setPlaying(true);
-    const double inputSeconds = 20.0;
+    setUpRenderGraph(graph);
     double fastest = 0.0;
     for (int pass = 0; pass < 5; ++pass) {
-        fastest = std::max(fastest, inputSeconds / renderCpuSeconds(graph, inputSeconds, tempo));
+        fastest = std::max(fastest, renderInputSeconds /
+                                        renderCpuSeconds(graph, renderInputSeconds, renderTempo));
     }
     std::printf("mixer_render_x_realtime = %.1f\n", fastest);
+}
+
+// The whole stem, decoded before anything is timed.
+std::vector<float> decodedStem(const fs::path &path, int sampleRate)
+{
+    StemDecoding decoding(path.string(), sampleRate);
+    std::vector<float> frames;
+    while (decoding.decodeMore(frames)) {
+    }
+    return frames;
+}
+
+// CPU seconds of one thread for two bare stretchers doing what the mixer's
+// do in renderCpuSeconds: the same pitch and tempo on the same input.
+double bareCpuSeconds(BareStretchers &bare, double inputSeconds, double tempo)
+{
+    bare.start(tempo, renderPitchScales);
+    const double before = threadCpuSeconds();
+    bare.stretch(static_cast<long>(inputSeconds / tempo * rate));
+    return threadCpuSeconds() - before;
+}
+
+// The mixer's render time over that of its two stretchers alone, measured
+// in turn in the same thread; the median of five pairs.
+void renderVersusBareStretchers(const fs::path &vocalsPath, const fs::path &musicPath)
+{
+    StemDecoder vocals(vocalsPath.string(), 0);
+    StemDecoder music(musicPath.string(), vocals.nativeSampleRate());
+    StemMixGraph graph(vocals, music, vocals.nativeSampleRate());
+    setUpRenderGraph(graph);
+    BareStretchers bare({decodedStem(vocalsPath, vocals.nativeSampleRate()),
+                         decodedStem(musicPath, vocals.nativeSampleRate())},
+                        vocals.nativeSampleRate(), StemMixGraph::maxBlockFrames);
+    std::vector<double> ratios;
+    for (int pass = 0; pass < 5; ++pass) {
+        const double mixer = renderCpuSeconds(graph, renderInputSeconds, renderTempo);
+        ratios.push_back(mixer / bareCpuSeconds(bare, renderInputSeconds, renderTempo));
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    std::printf("mixer_render_vs_bare_stretchers = %.2f\n", ratios[ratios.size() / 2]);
 }
 
 // Median time from a change to the first frame that carries it leaving the
@@ -209,6 +262,7 @@ int main(int argc, char **argv)
 {
     VirtualSoundServer soundServer;
     QCoreApplication app(argc, argv);
+    ResultLogging::configureLibraries();
     QTemporaryDir folder;
     TarnwickTest::TestMedia media(folder.path().toStdString());
     try {
@@ -216,6 +270,7 @@ int main(int argc, char **argv)
         const fs::path vocals = media.wavTone("vocals.wav", {.frequency = 440, .seconds = 60});
         const fs::path music = media.wavTone("music.wav", {.frequency = 330, .seconds = 60});
         renderSpeed(vocals, music);
+        renderVersusBareStretchers(vocals, music);
         changeLatency(vocals, music);
         waveformRatio(media);
     } catch (const std::exception &error) {

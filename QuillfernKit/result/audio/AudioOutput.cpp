@@ -1,9 +1,8 @@
 #include "AudioOutput.h"
 
 #include "NullAudioOutput.h"
+#include "ResultLogging.h"
 #include "SinkAudioOutput.h"
-
-#include <QtGlobal>
 
 namespace QuillfernKit {
 
@@ -12,7 +11,7 @@ std::unique_ptr<AudioOutput> AudioOutput::open(AudioRenderSource &source, int sa
     if (auto sink = SinkAudioOutput::open(source, sampleRate)) {
         return sink;
     }
-    qInfo("No sound device can be opened; the mixer plays to the null output");
+    qCInfo(lcResult, "No sound device can be opened; the mixer plays to the null output");
     return std::make_unique<NullAudioOutput>(source, sampleRate);
 }
 

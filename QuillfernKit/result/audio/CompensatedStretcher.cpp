@@ -5,12 +5,10 @@
 
 namespace QuillfernKit {
 
-CompensatedStretcher::CompensatedStretcher(int sampleRate, int maxBlockFrames, Options options)
-    : m_stretcher(static_cast<size_t>(sampleRate), channels,
-                  options | RubberBand::RubberBandStretcher::OptionProcessRealTime),
+CompensatedStretcher::CompensatedStretcher(int sampleRate, int maxBlockFrames, bool finerEngine)
+    : m_stretcher(VoiceStretcherFactory::create(sampleRate, maxBlockFrames, finerEngine)),
       m_maxBlockFrames(maxBlockFrames)
 {
-    m_stretcher.setMaxProcessSize(static_cast<size_t>(maxBlockFrames));
     for (int channel = 0; channel < channels; ++channel) {
         m_planes[channel].assign(static_cast<size_t>(maxBlockFrames), 0.0f);
         m_planePointers[channel] = m_planes[channel].data();
@@ -22,12 +20,12 @@ void CompensatedStretcher::reserve(double minTimeRatio, double maxTimeRatio, dou
 {
     for (const double timeRatio : {minTimeRatio, maxTimeRatio}) {
         for (const double pitchScale : {minPitchScale, maxPitchScale}) {
-            m_stretcher.setTimeRatio(timeRatio);
-            m_stretcher.setPitchScale(pitchScale);
+            m_stretcher->setTimeRatio(timeRatio);
+            m_stretcher->setPitchScale(pitchScale);
         }
     }
-    m_stretcher.setTimeRatio(1.0);
-    m_stretcher.setPitchScale(1.0);
+    m_stretcher->setTimeRatio(1.0);
+    m_stretcher->setPitchScale(1.0);
 }
 
 // The pad, then silence until the stretcher has made output, which is when
@@ -35,20 +33,19 @@ void CompensatedStretcher::reserve(double minTimeRatio, double maxTimeRatio, dou
 // is dropped.
 void CompensatedStretcher::start(double timeRatio, double pitchScale)
 {
-    m_stretcher.reset();
+    m_stretcher->reset();
     m_timeRatio = timeRatio;
     m_pitchScale = pitchScale;
-    m_stretcher.setTimeRatio(timeRatio);
-    m_stretcher.setPitchScale(pitchScale);
-    feed(nullptr, static_cast<int>(m_stretcher.getPreferredStartPad()));
+    VoiceStretcherFactory::setRatios(*m_stretcher, timeRatio, pitchScale);
+    feed(nullptr, static_cast<int>(m_stretcher->getPreferredStartPad()));
     long long warmFrames = 0;
-    while (m_stretcher.available() <= 0) {
-        const auto required = static_cast<int>(m_stretcher.getSamplesRequired());
+    while (m_stretcher->available() <= 0) {
+        const auto required = static_cast<int>(m_stretcher->getSamplesRequired());
         const int frames = std::clamp(required, 64, m_maxBlockFrames);
         feed(nullptr, frames);
         warmFrames += frames;
     }
-    m_delay = static_cast<long>(m_stretcher.getStartDelay()) +
+    m_delay = static_cast<long>(m_stretcher->getStartDelay()) +
               std::lround(static_cast<double>(warmFrames) * timeRatio);
 }
 
@@ -60,10 +57,10 @@ void CompensatedStretcher::lead(const float *interleaved, int frames)
 
 int CompensatedStretcher::inputWanted(int frames) const
 {
-    if (m_stretcher.available() >= frames + m_delay) {
+    if (m_stretcher->available() >= frames + m_delay) {
         return 0;
     }
-    const auto required = static_cast<int>(m_stretcher.getSamplesRequired());
+    const auto required = static_cast<int>(m_stretcher->getSamplesRequired());
     return std::clamp(required, 64, m_maxBlockFrames);
 }
 
@@ -81,7 +78,7 @@ void CompensatedStretcher::feed(const float *interleaved, int frames)
                 plane[frame] = interleaved[(done + frame) * channels + channel];
             }
         }
-        m_stretcher.process(m_planePointers.data(), static_cast<size_t>(chunk), false);
+        m_stretcher->process(m_planePointers.data(), static_cast<size_t>(chunk), false);
         done += chunk;
     }
 }
@@ -89,7 +86,7 @@ void CompensatedStretcher::feed(const float *interleaved, int frames)
 int CompensatedStretcher::retrieve(int frames)
 {
     return static_cast<int>(
-        m_stretcher.retrieve(m_planePointers.data(), static_cast<size_t>(frames)));
+        m_stretcher->retrieve(m_planePointers.data(), static_cast<size_t>(frames)));
 }
 
 void CompensatedStretcher::drop(int frames)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <rubberband/RubberBandStretcher.h>
+#include "VoiceStretcherFactory.h"
 
 #include <array>
 #include <memory>
@@ -24,22 +24,18 @@ namespace QuillfernKit {
 class CompensatedStretcher
 {
 public:
-    static constexpr int channels = 2;
+    static constexpr int channels = VoiceStretcherFactory::channels;
 
-    using Options = RubberBand::RubberBandStretcher::Options;
-
-    // `options` without the realtime flag, which is always set.
-    CompensatedStretcher(int sampleRate, int maxBlockFrames, Options options);
+    // A stretcher of the mixer's voices (see VoiceStretcherFactory).
+    CompensatedStretcher(int sampleRate, int maxBlockFrames, bool finerEngine);
 
     // Grows the stretcher's buffers for every ratio pair up to these
     // extremes now, so that later starts rarely need to.
     void reserve(double minTimeRatio, double maxTimeRatio, double minPitchScale,
                  double maxPitchScale);
-    // The pitch method for the next start (one of the OptionPitch flags).
-    void setPitchOption(Options option) { m_stretcher.setPitchOption(option); }
-    // Any thread but the render thread. Starts over at the given ratios on
-    // silence; output begins with the first frame fed after this, or after
-    // lead().
+    // Any thread but the render thread. Starts over at the given ratios and
+    // the pitch method they call for, on silence; output begins with the
+    // first frame fed after this, or after lead().
     void start(double timeRatio, double pitchScale);
     // Render thread, right after taking a started stretcher: feeds the
     // `frames` interleaved frames just before the first frame to come out,
@@ -62,7 +58,7 @@ private:
     void drop(int frames);
     int retrieve(int frames);
 
-    RubberBand::RubberBandStretcher m_stretcher;
+    std::unique_ptr<VoiceStretcherFactory::Stretcher> m_stretcher;
     int m_maxBlockFrames;
     double m_timeRatio = 1.0;
     double m_pitchScale = 1.0;

@@ -1,6 +1,6 @@
 #include "StemDecoding.h"
 
-#include <QtGlobal>
+#include "ResultLogging.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -108,7 +108,7 @@ void StemDecoding::seek(double seconds)
         start + static_cast<long long>(std::floor(seconds / av_q2d(stream->time_base)));
     const int error = av_seek_frame(m_format.get(), m_streamIndex, target, AVSEEK_FLAG_BACKWARD);
     if (error < 0) {
-        qWarning("Seek in %s failed: %s", m_path.c_str(), errorText(error).c_str());
+        qCWarning(lcResult, "Seek in %s failed: %s", m_path.c_str(), errorText(error).c_str());
     }
     avcodec_flush_buffers(m_codec.get());
     m_resampler.reset();
@@ -130,7 +130,8 @@ bool StemDecoding::decodeMore(std::vector<float> &out)
         const int read = av_read_frame(m_format.get(), m_packet.get());
         if (read < 0) {
             if (read != AVERROR_EOF) {
-                qWarning("Reading %s stopped: %s", m_path.c_str(), errorText(read).c_str());
+                qCWarning(lcResult, "Reading %s stopped: %s", m_path.c_str(),
+                          errorText(read).c_str());
             }
             m_flushing = true;
             avcodec_send_packet(m_codec.get(), nullptr);
@@ -139,8 +140,8 @@ bool StemDecoding::decodeMore(std::vector<float> &out)
         if (m_packet->stream_index == m_streamIndex) {
             const int sent = avcodec_send_packet(m_codec.get(), m_packet.get());
             if (sent < 0 && sent != AVERROR(EAGAIN)) {
-                qWarning("Skipping a damaged packet of %s: %s", m_path.c_str(),
-                         errorText(sent).c_str());
+                qCWarning(lcResult, "Skipping a damaged packet of %s: %s", m_path.c_str(),
+                          errorText(sent).c_str());
             }
         }
         av_packet_unref(m_packet.get());
@@ -178,7 +179,8 @@ bool StemDecoding::makeResampler(const AVFrame *frame)
     }
     m_resampler.reset(context);
     if (error < 0) {
-        qWarning("Cannot convert the audio of %s: %s", m_path.c_str(), errorText(error).c_str());
+        qCWarning(lcResult, "Cannot convert the audio of %s: %s", m_path.c_str(),
+                  errorText(error).c_str());
         m_resampler.reset();
         return false;
     }

@@ -13,22 +13,12 @@ namespace {
 // stems (set) or is the empty schedule that only silences them.
 constexpr std::uint64_t playsStems = 1;
 
-using Stretcher = RubberBand::RubberBandStretcher;
-
-// The short window keeps what compensation leaves of a stretcher's delay to
-// a few milliseconds; the voices choose the pitch method at each start.
-CompensatedStretcher::Options voiceOptions(bool finerEngine)
-{
-    return Stretcher::OptionWindowShort | Stretcher::OptionPitchHighConsistency |
-           (finerEngine ? Stretcher::OptionEngineFiner : Stretcher::OptionEngineFaster);
-}
-
 } // namespace
 
 StemMixGraph::StemMixGraph(StemDecoder &vocalsDecoder, StemDecoder &instrumentsDecoder,
                            int sampleRate, bool finerEngine)
-    : m_sampleRate(sampleRate), m_pool(sampleRate, maxBlockFrames, voiceOptions(finerEngine),
-                                       1.0 / maxTempo, 1.0 / minTempo, maxPitchScale),
+    : m_sampleRate(sampleRate), m_pool(sampleRate, maxBlockFrames, finerEngine, 1.0 / maxTempo,
+                                       1.0 / minTempo, maxPitchScale),
       m_voices{StemVoice(vocalsDecoder, m_pool), StemVoice(instrumentsDecoder, m_pool)}
 {
     for (int stem = 0; stem < 2; ++stem) {

@@ -2,30 +2,9 @@
 
 namespace QuillfernKit {
 
-namespace {
-
-using Stretcher = RubberBand::RubberBandStretcher;
-
-// What compensation leaves of a stretcher's delay differs from one pitch to
-// another, so two stems at different pitches sit a little apart. Measured on
-// tone pulses between half and twice normal speed, that difference is
-// smallest with the consistent method (which resamples after stretching at
-// every pitch) from normal speed up, and with the high-speed method below.
-// At normal pitch the high-speed method leaves the resampler out, which
-// halves the cost of a change of speed alone, and lands where the
-// consistent one does.
-CompensatedStretcher::Options pitchMethod(double timeRatio, double pitchScale)
-{
-    return timeRatio > 1.0 || pitchScale == 1.0 ? Stretcher::OptionPitchHighSpeed
-                                                : Stretcher::OptionPitchHighConsistency;
-}
-
-} // namespace
-
-StretcherPool::StretcherPool(int sampleRate, int maxBlockFrames,
-                             CompensatedStretcher::Options options, double minTimeRatio,
-                             double maxTimeRatio, double maxPitchScale)
-    : m_sampleRate(sampleRate), m_maxBlockFrames(maxBlockFrames), m_options(options),
+StretcherPool::StretcherPool(int sampleRate, int maxBlockFrames, bool finerEngine,
+                             double minTimeRatio, double maxTimeRatio, double maxPitchScale)
+    : m_sampleRate(sampleRate), m_maxBlockFrames(maxBlockFrames), m_finerEngine(finerEngine),
       m_minTimeRatio(minTimeRatio), m_maxTimeRatio(maxTimeRatio), m_maxPitchScale(maxPitchScale)
 {
 }
@@ -36,7 +15,6 @@ void StretcherPool::prepare(int stem, double timeRatio, double pitchScale)
 {
     collectReturned();
     CompensatedStretcher *stretcher = freeStretcher();
-    stretcher->setPitchOption(pitchMethod(timeRatio, pitchScale));
     stretcher->start(timeRatio, pitchScale);
     if (CompensatedStretcher *unused =
             m_waiting[stem].exchange(stretcher, std::memory_order_acq_rel)) {
@@ -96,7 +74,7 @@ CompensatedStretcher *StretcherPool::freeStretcher()
         return stretcher;
     }
     auto stretcher =
-        std::make_unique<CompensatedStretcher>(m_sampleRate, m_maxBlockFrames, m_options);
+        std::make_unique<CompensatedStretcher>(m_sampleRate, m_maxBlockFrames, m_finerEngine);
     stretcher->reserve(m_minTimeRatio, m_maxTimeRatio, 1.0 / m_maxPitchScale, m_maxPitchScale);
     m_all.push_back(std::move(stretcher));
     return m_all.back().get();

@@ -21,8 +21,10 @@ class StretcherPool
 public:
     static constexpr int stems = 2;
 
-    StretcherPool(int sampleRate, int maxBlockFrames, CompensatedStretcher::Options options,
-                  double minTimeRatio, double maxTimeRatio, double maxPitchScale);
+    // Stretchers of the mixer's voices, with the finer engine or the faster
+    // one, reserved for every ratio pair up to these extremes.
+    StretcherPool(int sampleRate, int maxBlockFrames, bool finerEngine, double minTimeRatio,
+                  double maxTimeRatio, double maxPitchScale);
     ~StretcherPool();
     StretcherPool(const StretcherPool &) = delete;
     StretcherPool &operator=(const StretcherPool &) = delete;
@@ -47,7 +49,7 @@ private:
 
     int m_sampleRate;
     int m_maxBlockFrames;
-    CompensatedStretcher::Options m_options;
+    bool m_finerEngine;
     double m_minTimeRatio;
     double m_maxTimeRatio;
     double m_maxPitchScale;

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QMetaProperty>
 #include <QSignalSpy>
+#include <QVariant>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,7 @@
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <vector>
 
 using QuillfernKit::AudioMixerEngine;
 using QuillfernKit::PlayerState;
@@ -59,6 +62,68 @@ protected:
     TarnwickTest::TempFolder folder;
     MixerTestStems stems{folder.path()};
 };
+
+// A value each setter with a NOTIFY signal can take that differs from what a
+// freshly loaded mixer holds.
+struct NotifyCase
+{
+    const char *property;
+    QVariant value;
+};
+
+const std::vector<NotifyCase> notifyCases{
+    {"playerState", QVariant::fromValue(PlayerState::play)},
+    {"vocalsVolume", QVariant(0.5f)},
+    {"instrumentsVolume", QVariant(0.25f)},
+    {"vocalsPitch", QVariant(5)},
+    {"instrumentsPitch", QVariant(-3)},
+    {"speed", QVariant(150)},
+    {"fileDuration", QVariant(2500.0)},
+    {"currentDuration", QVariant(750.0)},
+};
+
+class MixerNotifyTest : public AudioMixerEngineTest,
+                        public ::testing::WithParamInterface<NotifyCase>
+{
+};
+
+TEST_P(MixerNotifyTest, NotifiesOnlyARealChange)
+{
+    const NotifyCase &change = GetParam();
+    auto engine = mixer(stems.tone("v.wav", MixerTestStems::left, 440, 1.0),
+                        stems.tone("i.wav", MixerTestStems::right, 330, 1.0));
+    const QMetaObject &meta = AudioMixerEngine::staticMetaObject;
+    const QMetaProperty property = meta.property(meta.indexOfProperty(change.property));
+    ASSERT_TRUE(property.isValid());
+    QSignalSpy notified(engine.get(), property.notifySignal());
+    ASSERT_TRUE(notified.isValid());
+
+    ASSERT_TRUE(property.write(engine.get(), property.read(engine.get())));
+    EXPECT_EQ(notified.count(), 0) << "the value it already held";
+    ASSERT_TRUE(property.write(engine.get(), change.value));
+    EXPECT_EQ(notified.count(), 1) << "a new value";
+    EXPECT_EQ(property.read(engine.get()), change.value);
+    ASSERT_TRUE(property.write(engine.get(), change.value));
+    EXPECT_EQ(notified.count(), 1) << "the new value again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Setters, MixerNotifyTest, ::testing::ValuesIn(notifyCases),
+                         [](const auto &info) { return std::string(info.param.property); });
+
+TEST(MixerNotifyCasesTest, CoverEverySetterWithANotifySignal)
+{
+    const QMetaObject &meta = AudioMixerEngine::staticMetaObject;
+    for (int index = meta.propertyOffset(); index < meta.propertyCount(); ++index) {
+        const QMetaProperty property = meta.property(index);
+        if (!property.isWritable() || !property.hasNotifySignal()) {
+            continue;
+        }
+        const auto covered =
+            std::any_of(notifyCases.begin(), notifyCases.end(),
+                        [&](const auto &c) { return QByteArray(c.property) == property.name(); });
+        EXPECT_TRUE(covered) << property.name();
+    }
+}
 
 struct PitchCase
 {

@@ -1,19 +1,24 @@
+#include "audio/NullAudioOutput.h"
 #include "AudioMixerEngine.h"
 #include "MessageCapture.h"
 #include "MixerTestStems.h"
 #include "MixSignal.h"
+#include "QtWait.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <QTest>
+#include <QSignalSpy>
+#include <QTimer>
 
 #include <cmath>
 #include <limits>
 #include <memory>
 
 using QuillfernKit::AudioMixerEngine;
+using QuillfernKit::NullAudioOutput;
 using QuillfernKit::PlayerState;
+using TarnwickTest::waitUntil;
 
 namespace {
 
@@ -216,19 +221,43 @@ TEST_F(AudioMixerTransportTest, PausedPositionHoldsAndPlayResumes)
     EXPECT_NEAR(mix.burstCentres(left)[0], 0.31, 0.003);
 }
 
-TEST_F(AudioMixerTransportTest, PositionFollowsTheNullOutputTwentyTimesASecond)
+// The position timer is driven by the frames rendered offline between its
+// ticks: every tick after a render shows exactly what was played.
+TEST_F(AudioMixerTransportTest, PositionFollowsThePlayedFramesTwentyTimesASecond)
+{
+    auto engine = mixer();
+    const auto *timer = engine->findChild<QTimer *>(QStringLiteral("positionTimer"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 50);
+    EXPECT_FALSE(timer->isActive());
+    QSignalSpy moved(engine.get(), &AudioMixerEngine::currentDurationChanged);
+    engine->play();
+    engine->play();
+    EXPECT_TRUE(timer->isActive());
+    long long played = 0;
+    for (const double seconds : {0.5, 0.25, 0.6}) {
+        render(*engine, seconds);
+        played += std::llround(seconds * rate);
+        ASSERT_TRUE(moved.wait(5000));
+        EXPECT_DOUBLE_EQ(engine->currentDuration(), played * 1000.0 / rate);
+    }
+    engine->pause();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(moved.count(), 3);
+    EXPECT_DOUBLE_EQ(engine->currentDuration(), 1350.0);
+}
+
+// The null output takes the mix in its own periods when there is no device.
+TEST_F(AudioMixerTransportTest, PositionFollowsTheNullOutput)
 {
     auto engine = mixer(4.0, AudioMixerEngine::Output::nullOutput);
     EXPECT_FALSE(engine->isPlayingToDevice());
-    int updates = 0;
-    QObject::connect(engine.get(), &AudioMixerEngine::currentDurationChanged, [&] { ++updates; });
     engine->play();
-    engine->play();
-    QTest::qWait(1000);
+    ASSERT_TRUE(waitUntil([&] { return engine->currentDuration() >= 200.0; }, 10000));
     engine->pause();
-    EXPECT_NEAR(engine->currentDuration(), 1000.0, 150.0);
-    EXPECT_GE(updates, 15);
-    EXPECT_LE(updates, 21);
+    EXPECT_LT(engine->currentDuration(), engine->fileDuration());
+    EXPECT_DOUBLE_EQ(std::fmod(engine->currentDuration(), NullAudioOutput::periodMilliseconds),
+                     0.0);
 }
 
 TEST_F(AudioMixerTransportTest, FailedLoadsArePrintedAndLeaveTheVocalStemOpen)
