@@ -13,7 +13,7 @@
 TEST(TarnwickApp, StartUpTintsAlertsBlue)
 {
     Tarnwick::TarnwickApp app;
-    EXPECT_EQ(Tarnwick::AlertAppearance::instance()->tintColor(), QColor(0, 122, 255));
+    EXPECT_EQ(QuillfernKit::AlertAppearance::instance()->tintColor(), QColor(0, 122, 255));
 }
 
 TEST(TarnwickApp, LaunchAlwaysSucceedsAndFocusedWindowsGetTheLimits)

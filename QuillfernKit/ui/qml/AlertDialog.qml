@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Tarnwick
+import QuillfernKit.Ui
 
 // An alert: a title, a message and its buttons, tinted like every alert.
 Dialog {
@@ -11,6 +11,8 @@ Dialog {
     anchors.centerIn: Overlay.overlay
     modal: true
     palette.buttonText: AlertAppearance.tintColor
+
+    Component.onCompleted: PopupRegistry.track(alert)
 
     Label {
         width: Math.min(implicitWidth, 420)

@@ -2,7 +2,7 @@
 
 #include <QJSEngine>
 
-namespace Tarnwick {
+namespace QuillfernKit {
 
 AlertAppearance *AlertAppearance::instance()
 {
@@ -26,4 +26,4 @@ void AlertAppearance::setTintColor(const QColor &color)
     Q_EMIT tintColorChanged();
 }
 
-} // namespace Tarnwick
+} // namespace QuillfernKit

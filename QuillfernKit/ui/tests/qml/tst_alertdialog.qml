@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Tarnwick
+import QuillfernKit.Ui
 
 TestCase {
     id: testCase

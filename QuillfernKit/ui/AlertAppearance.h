@@ -7,7 +7,7 @@
 class QJSEngine;
 class QQmlEngine;
 
-namespace Tarnwick {
+namespace QuillfernKit {
 
 // The look shared by every alert: the tint of the buttons inside it.
 class AlertAppearance : public QObject
@@ -32,4 +32,4 @@ private:
     QColor m_tintColor;
 };
 
-} // namespace Tarnwick
+} // namespace QuillfernKit
