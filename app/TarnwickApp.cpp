@@ -15,11 +15,12 @@ void TarnwickApp::configureApplication()
 {
     TarnwickPlatform::ProgramIdentity::apply();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tarnwick"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TARNWICK_BUNDLE_ID));
 }
 
 TarnwickApp::TarnwickApp()
 {
-    AlertAppearance::instance()->setTintColor(alertTint);
+    QuillfernKit::AlertAppearance::instance()->setTintColor(alertTint);
     // Secrets are read synchronously from memory from here on.
     TarnwickPlatform::SecretStore::shared().load();
     // Nothing waits for the guest check; its outcome is the stored token.

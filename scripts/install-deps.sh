@@ -16,6 +16,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   xvfb xauth fonts-dejavu-core gnome-keyring libsecret-1-0 dbus dbus-x11 pulseaudio imagemagick xdotool
   xdg-utils
+  at-spi2-core python3-pyatspi desktop-file-utils appstream
   libgtest-dev libgmock-dev
 )
 
