@@ -43,6 +43,13 @@ jobs=$(nproc)
 status=0
 dbus-run-session -- bash -c '
   echo -n tarnwick-tests | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 || true
+  # The keyring tests need the Secret Service on the bus before they start.
+  for _ in $(seq 50); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null |
+      grep -q "boolean true" && break
+    sleep 0.1
+  done
   ctest --test-dir "$0" --output-on-failure -j "$1" "${@:2}"
 ' "$build_dir" "$jobs" "$@" || status=$?
 exit "$status"
