@@ -1,5 +1,7 @@
 #include "PopupRegistry.h"
 
+#include "UiLog.h"
+
 #include <QJSEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -30,8 +32,8 @@ bool PopupRegistry::track(QObject *popup)
     if (!popup || popup->metaObject()->indexOfMethod("close()") < 0 ||
         popup->metaObject()->indexOfSignal("aboutToShow()") < 0 ||
         popup->metaObject()->indexOfSignal("closed()") < 0) {
-        qWarning("PopupRegistry: cannot track %s, it is no popup",
-                 popup ? popup->metaObject()->className() : "a null object");
+        qCWarning(lcUi, "PopupRegistry: cannot track %s, it is no popup",
+                  popup ? popup->metaObject()->className() : "a null object");
         return false;
     }
     connect(popup, SIGNAL(aboutToShow()), this, SLOT(popupShowing()), Qt::UniqueConnection);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace QuillfernKit {
+
+// The shared controls' diagnostics.
+Q_DECLARE_LOGGING_CATEGORY(lcUi)
+
+} // namespace QuillfernKit
