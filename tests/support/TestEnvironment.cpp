@@ -62,6 +62,10 @@ void TestEnvironment::isolate()
     fs::create_directories(root / "home/Documents");
     setenv("XDG_DOCUMENTS_DIR", (root / "home/Documents").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The URL download's reachability probe never leaves the machine: port 1
+    // on loopback is closed, so the network reads as down unless a test
+    // points the probe at a stand-in server.
+    setenv("TARNWICK_PROBE_URL", "http://127.0.0.1:1/probe", 1);
     // The session's keyring is shared by every test; each test process (and
     // the programs it starts) keeps its secrets in an entry of its own.
     setenv("TARNWICK_KEYRING_SERVICE", ("Tarnwick-test/" + root.filename().string()).c_str(), 1);
