@@ -1,5 +1,8 @@
 #include "AppDelegate.h"
 
+#include "HostedServices.h"
+#include "RemoteConfigRetriever.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -9,8 +12,14 @@ AppDelegate::AppDelegate(QObject *parent) : QObject(parent) {}
 
 bool AppDelegate::didFinishLaunching()
 {
-    // The hosted app services and the remote configuration start here once
-    // they exist; nothing before this point may use them.
+    // Before any hosted client is used.
+    TarnwickPlatform::HostedServices::configure();
+    // Nothing waits for the fetch; reads answer the defaults until it ends.
+    RemoteConfigRetriever::shared().remoteConfig().fetch(
+        [](TarnwickPlatform::RemoteConfigFetchStatus status,
+           const std::optional<TarnwickPlatform::RemoteConfigError> &error) {
+            RemoteConfigRetriever::shared().activateAfterFetch(status, error);
+        });
     observeActivations();
     return true;
 }

@@ -1,15 +1,38 @@
 #include "TarnwickApp.h"
 
 #include "AlertAppearance.h"
+#include "FileViewModel.h"
+#include "HomeScreenViewModel.h"
+#include "LaunchRequest.h"
 #include "ProgramIdentity.h"
 #include "SecretStore.h"
+#include "UserDefaultsManager.h"
 #include "UserProfileManager.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace Tarnwick {
+
+namespace {
+
+// Start-up milestones; silent unless tarnwick.startup.info is enabled.
+Q_LOGGING_CATEGORY(lcStartup, "tarnwick.startup", QtWarningMsg)
+
+// Notes the window's first frame, which comes after the home screen has
+// completed (the start-up benchmark waits for this line).
+void noteFirstFrame(QQuickWindow *window)
+{
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [] { qCInfo(lcStartup) << "first frame"; },
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+}
+
+} // namespace
 
 void TarnwickApp::configureApplication()
 {
@@ -29,22 +52,59 @@ TarnwickApp::TarnwickApp()
 
 void TarnwickApp::ensureGuestAccount()
 {
-    if (!QuillfernKit::UserProfileManager().getAuthenticationToken()) {
-        m_signInManager.createGuestAccount(startUpGuestRetries);
+    const auto token = QuillfernKit::UserProfileManager().getAuthenticationToken();
+    if (token && !token->isEmpty()) {
+        return;
     }
+    // An empty token would pass for an account and leave every job without one.
+    if (token) {
+        QuillfernKit::UserDefaultsManager::removeAuthorizationToken();
+    }
+    m_signInManager.createGuestAccount(startUpGuestRetries);
 }
 
-int TarnwickApp::exec()
+int TarnwickApp::exec(const QStringList &arguments)
+{
+    return start(arguments) ? QGuiApplication::exec() : EXIT_FAILURE;
+}
+
+bool TarnwickApp::start(const QStringList &arguments)
 {
     m_delegate.didFinishLaunching();
     m_engine.addImportPath(QStringLiteral("qrc:/"));
+    FileViewModel::installImageProvider(&m_engine);
     m_engine.load(QUrl(QStringLiteral("qrc:/Tarnwick/qml/MainWindow.qml")));
-    if (m_engine.rootObjects().isEmpty()) {
-        return EXIT_FAILURE;
+    if (!window()) {
+        return false;
     }
+    noteFirstFrame(qobject_cast<QQuickWindow *>(window()));
     // The first appearance of the window counts as its first activation.
-    m_delegate.applyMacWindowSizing(m_engine.rootObjects().constFirst());
-    return QGuiApplication::exec();
+    m_delegate.applyMacWindowSizing(window());
+    openRequestedFile(arguments);
+    return true;
+}
+
+QObject *TarnwickApp::window() const
+{
+    const auto roots = m_engine.rootObjects();
+    return roots.isEmpty() ? nullptr : roots.constFirst();
+}
+
+void TarnwickApp::openRequestedFile(const QStringList &arguments)
+{
+    const LaunchRequest request = LaunchRequest::parse(arguments);
+    if (!request.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(request.error));
+        return;
+    }
+    if (!request.feature) {
+        return;
+    }
+    // The home screen has completed: loading the window built it.
+    auto *homeScreen = window()->property("homeScreen").value<QObject *>();
+    auto *viewModel = homeScreen->property("viewModel").value<HomeScreenViewModel *>();
+    viewModel->setSelectedFeature(*request.feature);
+    viewModel->didImportFiles({request.fileURL});
 }
 
 } // namespace Tarnwick

@@ -6,6 +6,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(TarnwickPlugin)
+Q_IMPORT_QML_PLUGIN(QuillfernKit_UiPlugin)
+Q_IMPORT_QML_PLUGIN(QuillfernKit_ServerPlugin)
 
 int main(int argc, char *argv[])
 {
@@ -15,5 +17,5 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
 
     Tarnwick::TarnwickApp tarnwick;
-    return tarnwick.exec();
+    return tarnwick.exec(app.arguments().mid(1));
 }

@@ -17,6 +17,8 @@ PACKAGES=(
   xvfb xauth fonts-dejavu-core gnome-keyring libsecret-1-0 dbus dbus-x11 pulseaudio imagemagick xdotool
   xdg-utils
   at-spi2-core python3-pyatspi desktop-file-utils appstream
+  xclip python3-dbus python3-gi
+  chromium-headless-shell python3-websocket zbar-tools curl
   libgtest-dev libgmock-dev
 )
 

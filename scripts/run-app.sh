@@ -1,19 +1,39 @@
 #!/usr/bin/env bash
 # Starts Tarnwick from a build folder. When no server address is configured
-# (TARNWICK_SERVER_URL, or Server/baseURL in the "server" settings file), the
-# local stand-in processing server runs beside it and the program uses that.
+# (TARNWICK_SERVER_URL, or Server/baseURL in the "server" settings file), or
+# no hosted-services address (TARNWICK_HOSTED_SERVICES_URL, or
+# HostedServices/baseURL in tarnwick.conf), the local stand-in processing
+# server runs beside it and the program uses it for what is missing.
 set -euo pipefail
 build_dir=${1:-build}
 
-config="${XDG_CONFIG_HOME:-$HOME/.config}/Tarnwick/server.conf"
+config_dir="${XDG_CONFIG_HOME:-$HOME/.config}/Tarnwick"
+# Whether an INI file sets baseURL in the given group.
+has_base_url() {
+  [ -f "$2" ] && awk -v group="[$1]" '
+    /^\[/ { inside = ($0 == group) }
+    inside && /^baseURL=./ { found = 1 }
+    END { exit !found }' "$2"
+}
+need_server=""
+need_hosted=""
+if [ -z "${TARNWICK_SERVER_URL:-}" ] && ! grep -qs '^baseURL=' "$config_dir/server.ini"; then
+  need_server=1
+fi
+if [ -z "${TARNWICK_HOSTED_SERVICES_URL:-}" ] &&
+  ! has_base_url HostedServices "$config_dir/tarnwick.conf"; then
+  need_hosted=1
+fi
 server_pid=""
-if [ -z "${TARNWICK_SERVER_URL:-}" ] && ! grep -qs '^baseURL=' "$config"; then
+if [ -n "$need_server$need_hosted" ]; then
   ports=$(mktemp)
   "$build_dir/tools/processing-server/tarnwick-processing-server" --port 0 >"$ports" &
   server_pid=$!
   trap 'kill "$server_pid" 2>/dev/null || true; rm -f "$ports"' EXIT
   for _ in $(seq 50); do [ -s "$ports" ] && break; sleep 0.1; done
-  export TARNWICK_SERVER_URL="http://127.0.0.1:$(head -n 1 "$ports")"
+  stand_in="http://127.0.0.1:$(head -n 1 "$ports")"
+  if [ -n "$need_server" ]; then export TARNWICK_SERVER_URL="$stand_in"; fi
+  if [ -n "$need_hosted" ]; then export TARNWICK_HOSTED_SERVICES_URL="$stand_in"; fi
 fi
 
 "$build_dir/app/tarnwick"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tarnwick
 
 // The two tabs, Home and Output; opens on Home and keeps its own selection.
 Page {
@@ -10,8 +11,11 @@ Page {
         { title: qsTr("Home"), symbol: "house" },
         { title: qsTr("Output"), symbol: "folder" }
     ]
+    // The window's stack, onto which the home screen pushes its pages.
+    property StackView navigationStack
     property alias tabBar: tabBar
     property alias currentIndex: tabBar.currentIndex
+    property alias homeScreen: homeScreen
 
     footer: TabBar {
         id: tabBar
@@ -36,13 +40,14 @@ Page {
         anchors.fill: parent
         currentIndex: tabBar.currentIndex
 
-        // HomeScreen goes here.
-        Item {
+        HomeScreen {
+            id: homeScreen
+
             objectName: "homeScreen"
+            navigationStack: tabView.navigationStack
         }
 
-        // OutputScreenView goes here.
-        Item {
+        OutputScreenView {
             objectName: "outputScreenView"
         }
     }

@@ -9,6 +9,7 @@ ApplicationWindow {
 
     property alias navigationStack: navigationStack
     property alias tabView: tabView
+    property alias homeScreen: tabView.homeScreen
 
     width: 1100
     height: 720
@@ -20,6 +21,8 @@ ApplicationWindow {
         anchors.fill: parent
         initialItem: MainTabView {
             id: tabView
+
+            navigationStack: navigationStack
         }
     }
 }

@@ -8,6 +8,8 @@
 #include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(TarnwickPlugin)
+Q_IMPORT_QML_PLUGIN(QuillfernKit_UiPlugin)
+Q_IMPORT_QML_PLUGIN(QuillfernKit_ServerPlugin)
 
 // Lets the tests import the program's QML modules from the resources.
 class QmlTestSetup : public QObject

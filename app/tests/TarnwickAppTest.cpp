@@ -66,3 +66,18 @@ TEST_F(TarnwickAppStartUp, WithAStoredTokenItSendsNothing)
     EXPECT_EQ(QuillfernKit::UserDefaultsManager::authorizationToken(),
               QStringLiteral("stored-token"));
 }
+
+TEST_F(TarnwickAppStartUp, AnEmptyStoredTokenIsReplacedByAGuestToken)
+{
+    QuillfernKit::UserDefaultsManager::setAuthorizationToken(QString());
+    ASSERT_EQ(QuillfernKit::UserDefaultsManager::authorizationToken(), QString());
+    Tarnwick::TarnwickApp app;
+    ASSERT_TRUE(TarnwickTest::waitUntil(
+        [] {
+            const auto token = QuillfernKit::UserDefaultsManager::authorizationToken();
+            return token && !token->isEmpty();
+        },
+        5000));
+    TarnwickTest::processEventsFor(300);
+    EXPECT_EQ(server.requestsTo(QStringLiteral("guest-login")).size(), 1);
+}

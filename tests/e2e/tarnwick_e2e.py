@@ -32,6 +32,7 @@ import time
 import traceback
 import urllib.request
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 SCREEN = "1400x900x24"
 KEYRING_PASSWORD = "tarnwick-walk"
 POLL_SECONDS = 0.05
@@ -166,6 +167,8 @@ class Session:
         self._children = _Children()
         self._root = None
         self._program_log = None
+        self._browser_log = None
+        self.options = None
 
     # --- setting up and tearing down ---------------------------------------
 
@@ -263,6 +266,33 @@ class Session:
         port = int(_read_line(server.stdout, "the stand-in server's port", START_TIMEOUT))
         self.server = StandInServer(port)
 
+    def start_service(self, name, argv):
+        """Starts a helper program that prints one line once it serves (its
+        address or port) and stops with the session; returns (process, line).
+        Its stderr goes to NAME.log in the artifacts."""
+        log = open(os.path.join(self.artifacts, f"{name}.log"), "wb")
+        try:
+            process = self._children.start(name, argv, stdin=subprocess.DEVNULL,
+                                           stdout=subprocess.PIPE, stderr=log)
+        finally:
+            log.close()
+        return process, _read_line(process.stdout, f"the first line of {name}", START_TIMEOUT)
+
+    def use_loopback_browser(self):
+        """Makes loopback_browser.py the browser of every program launched
+        from now on: it writes down each address it is asked to open (see
+        browser_opened()) and follows only redirects that stay on this machine."""
+        self._browser_log = os.path.join(self._root, "browser.log")
+        os.environ["BROWSER"] = os.path.join(HERE, "loopback_browser.py")
+        os.environ["TARNWICK_E2E_BROWSER_LOG"] = self._browser_log
+
+    def browser_opened(self):
+        """The addresses the browser was asked to open, oldest first."""
+        if not self._browser_log or not os.path.exists(self._browser_log):
+            return []
+        with open(self._browser_log, encoding="utf-8") as log:
+            return log.read().splitlines()
+
     # --- the program -------------------------------------------------------
 
     def launch(self, *arguments, env=None, timeout=START_TIMEOUT):
@@ -279,6 +309,9 @@ class Session:
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "TARNWICK_SERVER_URL": self.server.url,
             "TARNWICK_HOSTED_SERVICES_URL": self.server.url,
+            # The URL download's reachability probe stays on the machine:
+            # nothing listens on loopback port 1.
+            "TARNWICK_PROBE_URL": "http://127.0.0.1:1/probe",
         })
         environment.update(env or {})
         if self._program_log is None:
@@ -474,19 +507,23 @@ def _showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def run(walk):
+def run(walk, add_options=None):
     """Runs walk(session) with the programs named on the command line and
-    exits 0 when it passes, 1 when it fails."""
+    exits 0 when it passes, 1 when it fails. add_options(parser) adds a walk's
+    own options, found in session.options."""
     parser = argparse.ArgumentParser(description=walk.__doc__)
     parser.add_argument("--tarnwick", required=True, help="the tarnwick program")
     parser.add_argument("--server", required=True, help="the tarnwick-processing-server program")
     parser.add_argument("--artifacts", required=True,
                         help="folder for screenshots and the programs' logs")
+    if add_options:
+        add_options(parser)
     options = parser.parse_args()
     started = time.monotonic()
     name = os.path.splitext(os.path.basename(sys.argv[0]))[0]
     try:
         with Session(options.tarnwick, options.server, options.artifacts) as session:
+            session.options = options
             walk(session)
     except Exception:
         traceback.print_exc()

@@ -20,6 +20,12 @@ bool parseFault(const std::string &text, ServerOptions &options, std::string *er
     return fault.has_value();
 }
 
+bool parseCount(const std::string &text, int &count)
+{
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), count);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size() && count >= 0;
+}
+
 bool parsePort(const std::string &text, int &port)
 {
     const auto result = std::from_chars(text.data(), text.data() + text.size(), port);
@@ -32,10 +38,13 @@ bool parsePort(const std::string &text, int &port)
 const char *ServerOptions::usage()
 {
     return "usage: tarnwick-processing-server [--host ADDRESS] [--port N] [--secret TEXT]\n"
+           "                                  [--config-hold-ms N] [--media-dir FOLDER]\n"
            "                                  [--fault ENDPOINT:SWITCHES]...\n"
            "  --port 0 picks a free port; the port is the first line on standard output.\n"
+           "  --config-hold-ms: how long a remote-configuration poll waits (25000).\n"
            "  SWITCHES: status=N, malformed, delay=MS, drop, times=N, joined by commas.\n"
-           "  ENDPOINT: guest-login, google-login, apple-login, profile, delete-account.\n";
+           "  ENDPOINT: guest-login, google-login, apple-login, profile, delete-account,\n"
+           "            events, remote-config, remote-config-updates, media, probe.\n";
 }
 
 std::optional<ServerOptions> ServerOptions::parse(const std::vector<std::string> &arguments,
@@ -58,6 +67,11 @@ std::optional<ServerOptions> ServerOptions::parse(const std::vector<std::string>
             *error = valid ? "" : "invalid port \"" + value + "\"";
         } else if (name == "--secret") {
             options.clientSecret = value;
+        } else if (name == "--config-hold-ms") {
+            valid = parseCount(value, options.configHoldMs);
+            *error = valid ? "" : "invalid hold \"" + value + "\"";
+        } else if (name == "--media-dir") {
+            options.mediaDir = value;
         } else if (name == "--fault") {
             valid = parseFault(value, options, error);
         } else {

@@ -1,4 +1,6 @@
 #include "AccountEndpoints.h"
+#include "HostedEndpoints.h"
+#include "MediaEndpoints.h"
 #include "SeparationEndpoints.h"
 #include "ServerOptions.h"
 #include "StandInServer.h"
@@ -19,6 +21,8 @@ int main(int argc, char **argv)
     StandInServer server(options->clientSecret);
     AccountEndpoints::install(server);
     SeparationEndpoints::install(server);
+    HostedEndpoints::install(server, std::chrono::milliseconds(options->configHoldMs));
+    MediaEndpoints::install(server, options->mediaDir);
     for (const auto &[endpoint, fault] : options->faults) {
         server.faults().set(endpoint, fault);
     }

@@ -123,4 +123,12 @@ void ProcessingServerProcess::clearRequests()
     control("DELETE", QStringLiteral("requests"));
 }
 
+qint64 ProcessingServerProcess::setRemoteConfig(const QJsonObject &values)
+{
+    const QJsonObject body{{"values", values}};
+    const QByteArray answer = control("PUT", QStringLiteral("remote-config"),
+                                      QJsonDocument(body).toJson(QJsonDocument::Compact));
+    return QJsonDocument::fromJson(answer).object().value("version").toInteger();
+}
+
 } // namespace TarnwickTest

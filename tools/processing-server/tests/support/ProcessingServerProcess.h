@@ -46,6 +46,8 @@ public:
     // The journal entries of one endpoint.
     QJsonArray requestsTo(const QString &endpoint) const;
     void clearRequests();
+    // Replaces the served remote configuration's values; its new version.
+    qint64 setRemoteConfig(const QJsonObject &values);
 
 private:
     QByteArray control(const QByteArray &method, const QString &path,

@@ -1,0 +1,247 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QuillfernKit.Ui
+import QuillfernKit.Server
+import Tarnwick
+
+// The Home tab: the title with the settings button and the two feature
+// cards. Everything it presents follows the view model's flags: the import
+// cover, the alert, the sign-in sheet, the profile cover (over every page)
+// and the pages it pushes onto the window's stack (settings, the two result
+// screens), popped again when their flag clears.
+Item {
+    id: home
+
+    // The window's navigation stack, which the pushed pages go onto.
+    property StackView navigationStack
+    readonly property alias viewModel: viewModel
+    property alias importCover: importCover
+    property alias alert: alert
+    property alias signInSheet: signInSheet
+    property alias profileCover: profileCover
+
+    // The settings screen pushed while the view model's showSettings is true.
+    property url settingsPageSource: Qt.resolvedUrl("SettingsView.qml")
+    property Item settingsPage: null
+    property Item separationPage: null
+    property Item noiseReductionPage: null
+
+    // Pushes the page made from the component, unless one is already up.
+    function present(page, component, properties) {
+        if (page || !navigationStack) {
+            return page;
+        }
+        return navigationStack.push(component, properties);
+    }
+
+    // Pops the page and every page above it.
+    function dismiss(page) {
+        if (!page || !navigationStack || page.StackView.index < 0) {
+            return;
+        }
+        navigationStack.pop(navigationStack.get(page.StackView.index - 1));
+    }
+
+    HomeScreenViewModel {
+        id: viewModel
+
+        onShowSettingsChanged: {
+            if (showSettings) {
+                home.settingsPage = home.present(home.settingsPage, home.settingsPageSource,
+                                                 { homeViewModel: viewModel });
+            } else {
+                home.dismiss(home.settingsPage);
+                home.settingsPage = null;
+                viewModel.refreshLoginState();
+            }
+        }
+        onShowCompareScreen_QFChanged: {
+            if (showCompareScreen_QF) {
+                home.separationPage = home.present(home.separationPage, separationComponent, {});
+            } else {
+                home.dismiss(home.separationPage);
+                home.separationPage = null;
+            }
+        }
+        onShowCompareScreen_NRChanged: {
+            if (showCompareScreen_NR) {
+                home.noiseReductionPage = home.present(home.noiseReductionPage,
+                                                       noiseReductionComponent, {});
+            } else {
+                home.dismiss(home.noiseReductionPage);
+                home.noiseReductionPage = null;
+            }
+        }
+        onShowPickerOptionSheetChanged: {
+            if (showPickerOptionSheet) {
+                importCover.open();
+            } else {
+                importCover.close();
+            }
+        }
+        onShowAlertViewChanged: {
+            if (showAlertView) {
+                alert.open();
+            }
+        }
+        onShowProfileDialogChanged: {
+            if (showProfileDialog) {
+                profileCover.open();
+            } else {
+                profileCover.close();
+            }
+        }
+    }
+
+    Component {
+        id: separationComponent
+
+        SeparationResultPage {
+            filePath: viewModel.filePath_QF
+            onBackRequested: viewModel.showCompareScreen_QF = false
+        }
+    }
+
+    Component {
+        id: noiseReductionComponent
+
+        NoiseReductionResultPage {
+            filePath: viewModel.filePath_NR
+            onBackRequested: viewModel.showCompareScreen_NR = false
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        spacing: 20
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 24
+            spacing: 16
+
+            Label {
+                objectName: "homeTitle"
+                text: qsTr("Tarnwick")
+                font.bold: true
+                font.pixelSize: 28
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 14
+                Accessible.name: text
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            IconButton {
+                objectName: "settingsButton"
+                source: "qrc:/QuillfernKit/Ui/qml/icons/settings.svg"
+                text: qsTr("Settings")
+                tint: Qt.alpha(palette.windowText, 0.8)
+                padding: 5
+                onClicked: viewModel.showSettings = true
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 20
+            spacing: 30
+
+            FeatureCard {
+                objectName: "separationCard"
+                Layout.fillWidth: true
+                text: qsTr("Split Music & Vocal")
+                symbol: "music.note.list"
+                topColor: Qt.rgba(1.0, 0.37, 0.35, 1)
+                bottomColor: Qt.rgba(1.0, 0.17, 0.40, 1)
+                onClicked: {
+                    viewModel.selectedFeature = FeatureType.QUILLFERN;
+                    viewModel.showPickerOptionSheet = true;
+                }
+            }
+
+            FeatureCard {
+                objectName: "noiseReductionCard"
+                Layout.fillWidth: true
+                text: qsTr("Remove Noise")
+                symbol: "waveform"
+                topColor: Qt.rgba(1.0, 87 / 255, 91 / 255, 1)
+                bottomColor: topColor
+                onClicked: {
+                    viewModel.selectedFeature = FeatureType.NOISE_REDUCER;
+                    viewModel.showPickerOptionSheet = true;
+                }
+            }
+        }
+
+        Item {
+            Layout.fillHeight: true
+        }
+    }
+
+    FileImportView {
+        id: importCover
+
+        homeViewModel: viewModel
+    }
+
+    AlertDialog {
+        id: alert
+
+        title: viewModel.alertTitle
+        message: viewModel.alertMessage
+        standardButtons: Dialog.Ok
+        onClosed: viewModel.showAlertView = false
+    }
+
+    SignInSheet {
+        id: signInSheet
+
+        isPresented: viewModel.showSignInDialog
+        showContinueWithoutLogin: false
+        onHideRequested: viewModel.showSignInDialog = false
+        onDismiss: viewModel.refreshLoginState()
+    }
+
+    // The profile dialog over the dimmed window, above every pushed page.
+    // Only the dialog's own actions close it.
+    Popup {
+        id: profileCover
+
+        objectName: "profileCover"
+        parent: Overlay.overlay
+        x: 0
+        y: 0
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        modal: true
+        dim: false
+        closePolicy: Popup.NoAutoClose
+
+        Component.onCompleted: PopupRegistry.track(profileCover)
+        // Closed from elsewhere (the open-popup registry): the flag follows.
+        onClosed: viewModel.showProfileDialog = false
+
+        background: Rectangle {
+            color: Qt.rgba(0, 0, 0, 0.4)
+        }
+
+        // A fresh dialog for each showing reads the account as it is now.
+        Loader {
+            objectName: "profileDialogLoader"
+            anchors.centerIn: parent
+            active: profileCover.visible
+            sourceComponent: ProfileDialog {
+                delegate: viewModel
+                refreshModel: viewModel.refreshModel
+                tintColor: AppColors.appPrimary
+            }
+        }
+    }
+}

@@ -1,0 +1,64 @@
+#include "HostedAnalytics.h"
+
+#include "HostedServices.h"
+#include "PlatformLog.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace TarnwickPlatform {
+
+namespace {
+
+constexpr int eventTimeoutMs = 30000;
+
+bool isSuccess(QNetworkReply *reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+}
+
+} // namespace
+
+HostedAnalytics &HostedAnalytics::shared()
+{
+    // Goes with the application object, before the network stack does.
+    static auto *instance = new HostedAnalytics(QCoreApplication::instance());
+    return *instance;
+}
+
+HostedAnalytics::HostedAnalytics(QObject *parent)
+    : QObject(parent), m_network(new QNetworkAccessManager(this))
+{
+}
+
+void HostedAnalytics::logEvent(const QString &name, const QVariantMap &parameters)
+{
+    const auto url = HostedServices::endpoint(QStringLiteral("/v1/events"));
+    if (!url) {
+        return;
+    }
+    QNetworkRequest request(*url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setTransferTimeout(eventTimeoutMs);
+    const QJsonObject body{{QStringLiteral("name"), name},
+                           {QStringLiteral("params"), QJsonObject::fromVariantMap(parameters)}};
+    QNetworkReply *reply =
+        m_network->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    ++m_inFlight;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, name] {
+        reply->deleteLater();
+        --m_inFlight;
+        const bool succeeded = isSuccess(reply);
+        if (!succeeded) {
+            qCWarning(lcPlatform).noquote() << "Hosted analytics: the event" << name
+                                            << "was not taken:" << reply->errorString();
+        }
+        Q_EMIT requestFinished(succeeded);
+    });
+}
+
+} // namespace TarnwickPlatform
