@@ -56,6 +56,12 @@ void WaveformViewModel::setFileDuration(double duration)
 
 void WaveformViewModel::loadSamples(const QUrl &url)
 {
+    // The previous file's bars never stand for the new one, even when it
+    // cannot be read.
+    if (!m_samples.isEmpty()) {
+        m_samples.clear();
+        Q_EMIT samplesChanged();
+    }
     setLoading(true);
     m_read = std::make_unique<QFutureWatcher<ReadOutcome>>();
     connect(m_read.get(), &QFutureWatcher<ReadOutcome>::finished, this,

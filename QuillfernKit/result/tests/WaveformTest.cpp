@@ -226,3 +226,21 @@ TEST(WaveformViewModel, ANewFileReplacesTheReadStillRunning)
     EXPECT_EQ(publications, 1);
     EXPECT_NEAR(model.fileDuration(), 5000.0 / 44100 * 1000, 1e-6);
 }
+
+TEST(WaveformViewModel, AnUnreadableNewFileDropsThePreviousFilesSamples)
+{
+    TempFolder folder;
+    TestMedia media(folder.path());
+    const auto readable = exactTone(media, 5000, "tone.wav", {"-c:a", "pcm_s16le"});
+    const MessageCapture messages;
+    WaveformViewModel model(urlOf(readable));
+    ASSERT_TRUE(waitUntil([&model] { return !model.isLoading(); }, 10000));
+    ASSERT_EQ(model.samples().size(), 5000);
+    int publications = 0;
+    QObject::connect(&model, &WaveformViewModel::samplesChanged,
+                     [&publications] { ++publications; });
+    model.setAudioURL(urlOf(media.corruptFile("bad.mp3")));
+    ASSERT_TRUE(waitUntil([&model] { return !model.isLoading(); }, 10000));
+    EXPECT_TRUE(model.samples().isEmpty());
+    EXPECT_EQ(publications, 1);
+}
