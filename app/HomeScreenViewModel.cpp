@@ -1,6 +1,7 @@
 #include "HomeScreenViewModel.h"
 
 #include "AppleSignInResult.h"
+#include "FileInfoVerifier.h"
 #include "HostedHomeScreenServices.h"
 #include "RemoteConfigRetriever.h"
 #include "UserProfileManager.h"
@@ -51,7 +52,31 @@ void HomeScreenViewModel::update(T &field, T value, void (HomeScreenViewModel::*
 
 void HomeScreenViewModel::setShowPickerOptionSheet(bool value)
 {
+    if (value != m_showPickerOptionSheet) {
+        replaceImportSheet(value);
+    }
     update(m_showPickerOptionSheet, value, &HomeScreenViewModel::showPickerOptionSheetChanged);
+}
+
+void HomeScreenViewModel::replaceImportSheet(bool showing)
+{
+    using namespace iOS_MediaPicker;
+    if (m_importFilesViewModel) {
+        // The sheet may be handing over the pick that closes it.
+        m_importFilesViewModel->deleteLater();
+        m_importFilesViewModel = nullptr;
+    }
+    if (showing) {
+        const QuillfernKit::FileInfoVerifier verifier;
+        m_importFilesViewModel = new ImportFilesViewModel(
+            this,
+            {ImportFromOptionsType::photos({MediaFormat::video}),
+             ImportFromOptionsType::files({MediaFormat::video, MediaFormat::audio}),
+             ImportFromOptionsType::url(verifier.audioFileFormats + verifier.videoFileExtensions)},
+            SelectionLimit::one, {MediaPickerFeature::fileBrowser, MediaPickerFeature::camera},
+            {MediaFormat::video}, this);
+    }
+    Q_EMIT importFilesViewModelChanged();
 }
 
 void HomeScreenViewModel::setSelectedFeature(FeatureType value)

@@ -4,6 +4,7 @@
 #include "DenoiseFileInfoModel.h"
 #include "FeatureType.h"
 #include "HomeScreenServices.h"
+#include "ImportFilesViewModel.h"
 #include "ImportFilesViewModelDelegate.h"
 #include "ProfileDialogDelegate.h"
 #include "QuillfernFileInfo.h"
@@ -37,6 +38,10 @@ class HomeScreenViewModel : public QObject,
     QML_ELEMENT
     Q_PROPERTY(bool showPickerOptionSheet READ showPickerOptionSheet WRITE setShowPickerOptionSheet
                    NOTIFY showPickerOptionSheetChanged)
+    // The import cover's sheet: a new one each time the cover shows, null
+    // while it is hidden.
+    Q_PROPERTY(iOS_MediaPicker::ImportFilesViewModel *importFilesViewModel READ importFilesViewModel
+                   NOTIFY importFilesViewModelChanged)
     Q_PROPERTY(Tarnwick::FeatureTypes::FeatureType selectedFeature READ selectedFeature WRITE
                    setSelectedFeature NOTIFY selectedFeatureChanged)
     Q_PROPERTY(bool showSignInDialog READ showSignInDialog WRITE setShowSignInDialog NOTIFY
@@ -73,6 +78,10 @@ public:
 
     bool showPickerOptionSheet() const { return m_showPickerOptionSheet; }
     void setShowPickerOptionSheet(bool show);
+    iOS_MediaPicker::ImportFilesViewModel *importFilesViewModel() const
+    {
+        return m_importFilesViewModel;
+    }
     FeatureType selectedFeature() const { return m_selectedFeature; }
     void setSelectedFeature(FeatureType feature);
     bool showSignInDialog() const { return m_showSignInDialog; }
@@ -142,6 +151,7 @@ public:
 
 Q_SIGNALS:
     void showPickerOptionSheetChanged();
+    void importFilesViewModelChanged();
     void selectedFeatureChanged();
     void showSignInDialogChanged();
     void showSettingsChanged();
@@ -161,11 +171,14 @@ private:
                       QuillfernKit::AnalyticsHelper::State status, std::optional<double> duration);
     // Raises the alert on the next turn of the event loop.
     void showAlert(const std::optional<QString> &title, const std::optional<QString> &message);
+    // The cover's sheet for this showing (or none), replacing the last one.
+    void replaceImportSheet(bool showing);
 
     std::shared_ptr<HomeScreenServices> m_services;
     std::unique_ptr<QuillfernKit::SignInManager> m_signInManager;
     QuillfernKit::RefreshModel *m_refreshModel;
     bool m_showPickerOptionSheet = false;
+    iOS_MediaPicker::ImportFilesViewModel *m_importFilesViewModel = nullptr;
     FeatureType m_selectedFeature = FeatureType::QUILLFERN;
     bool m_showSignInDialog = false;
     bool m_showSettings = false;

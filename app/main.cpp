@@ -8,6 +8,7 @@
 Q_IMPORT_QML_PLUGIN(TarnwickPlugin)
 Q_IMPORT_QML_PLUGIN(QuillfernKit_UiPlugin)
 Q_IMPORT_QML_PLUGIN(QuillfernKit_ServerPlugin)
+Q_IMPORT_QML_PLUGIN(iOS_MediaPicker_ImportPlugin)
 
 int main(int argc, char *argv[])
 {

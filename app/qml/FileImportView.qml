@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QuillfernKit.Ui
 import Tarnwick
+import iOS_MediaPicker.Import
 
 // The import cover: a 350-wide card over the dimmed window with the chosen
 // feature's header and the import sources. It fills the window over every
@@ -25,8 +26,8 @@ Popup {
     dim: false
     closePolicy: Popup.NoAutoClose
 
-    // The import sheet's view model is made here, once per showing, with the
-    // home view model as its delegate; the demo card's model likewise.
+    // The home view model makes the import sheet's view model once per
+    // showing, as its delegate.
     Component.onCompleted: PopupRegistry.track(cover)
 
     background: Rectangle {
@@ -73,16 +74,17 @@ Popup {
                 }
             }
 
-            // The import sources take this place.
-            Label {
+            // The import sources of this showing's sheet.
+            Loader {
                 objectName: "importFilePlace"
                 Layout.fillWidth: true
                 Layout.margins: 16
-                Layout.minimumHeight: 120
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                text: qsTr("Import File")
-                Accessible.name: text
+                active: cover.homeViewModel.importFilesViewModel !== null
+
+                sourceComponent: ImportFilesView {
+                    objectName: "importFilesView"
+                    importFilesViewModel: cover.homeViewModel.importFilesViewModel
+                }
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "HomeScreenViewModel.h"
 
+#include "FileInfoVerifier.h"
+
 #include "ProfileDialogModel.h"
 #include "QtWait.h"
 #include "RecordingHomeScreenServices.h"
@@ -98,6 +100,58 @@ TEST_F(HomeScreenViewModelTest, AnEmptyPickOnlyClosesTheCover)
     EXPECT_FALSE(viewModel.fileInfoModel_QF());
     EXPECT_FALSE(viewModel.fileInfoModel_NR());
     EXPECT_EQ(qf.count() + nr.count(), 0);
+}
+
+TEST_F(HomeScreenViewModelTest, EachShowingOfTheCoverGetsItsOwnImportSheet)
+{
+    using namespace iOS_MediaPicker;
+    EXPECT_EQ(viewModel.importFilesViewModel(), nullptr);
+    viewModel.setShowPickerOptionSheet(true);
+    QPointer<ImportFilesViewModel> first = viewModel.importFilesViewModel();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->delegate(), static_cast<ImportFilesViewModelDelegate *>(&viewModel));
+    EXPECT_EQ(first->selectionLimit(), SelectionLimit::one);
+
+    const auto &options = first->importFromOptions();
+    ASSERT_EQ(options.size(), 3);
+    EXPECT_EQ(options.at(0).kind(), ImportFromOptionsType::Kind::photos);
+    EXPECT_EQ(options.at(0).formats(), QList{MediaFormat::video});
+    EXPECT_EQ(options.at(1).kind(), ImportFromOptionsType::Kind::files);
+    EXPECT_EQ(options.at(1).formats(), (QList{MediaFormat::video, MediaFormat::audio}));
+    EXPECT_EQ(options.at(2).kind(), ImportFromOptionsType::Kind::url);
+    const QuillfernKit::FileInfoVerifier verifier;
+    EXPECT_EQ(options.at(2).fileExtensions(),
+              verifier.audioFileFormats + verifier.videoFileExtensions);
+    EXPECT_EQ(options.at(2).fileExtensions().size(), 60);
+    const ConfigurationModel custom = first->configuration(PresentedPicker::customPicker);
+    EXPECT_EQ(custom.mediaTypes(), QList{MediaFormat::video});
+    EXPECT_EQ(custom.enabledFeatures(),
+              (QList{MediaPickerFeature::fileBrowser, MediaPickerFeature::camera}));
+
+    viewModel.setShowPickerOptionSheet(false);
+    EXPECT_EQ(viewModel.importFilesViewModel(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    viewModel.setShowPickerOptionSheet(true);
+    EXPECT_NE(viewModel.importFilesViewModel(), nullptr);
+}
+
+TEST_F(HomeScreenViewModelTest, ASheetsPickReachesTheHomeScreenAndClosesTheCover)
+{
+    using namespace iOS_MediaPicker;
+    const QUrl audio = urlOf(media.mp3Tone("picked.mp3", {.seconds = 1}));
+    viewModel.setShowPickerOptionSheet(true);
+    ImportFilesViewModel *sheet = viewModel.importFilesViewModel();
+    sheet->onOptionTapped(1);
+    ASSERT_NE(sheet->mediaPickerViewModel(), nullptr);
+
+    PhotoPickerModel item;
+    item.url = audio;
+    sheet->getAssets(MediaItems{{item}});
+
+    EXPECT_FALSE(viewModel.showPickerOptionSheet());
+    EXPECT_EQ(viewModel.filePath_QF(), audio.toLocalFile());
+    EXPECT_TRUE(viewModel.showCompareScreen_QF());
 }
 
 TEST_F(HomeScreenViewModelTest, BackToHomeClearsTheProfileAndBothResultScreens)

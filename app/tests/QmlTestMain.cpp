@@ -10,6 +10,7 @@
 Q_IMPORT_QML_PLUGIN(TarnwickPlugin)
 Q_IMPORT_QML_PLUGIN(QuillfernKit_UiPlugin)
 Q_IMPORT_QML_PLUGIN(QuillfernKit_ServerPlugin)
+Q_IMPORT_QML_PLUGIN(iOS_MediaPicker_ImportPlugin)
 
 // Lets the tests import the program's QML modules from the resources.
 class QmlTestSetup : public QObject

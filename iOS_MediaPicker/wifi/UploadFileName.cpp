@@ -5,7 +5,6 @@ namespace iOS_MediaPicker {
 namespace {
 
 constexpr qsizetype longestExtensionBytes = 32;
-const QString fallbackBase = QStringLiteral("download");
 
 struct SplitName
 {
@@ -21,26 +20,6 @@ SplitName split(const QString &name)
         return {name, {}};
     }
     return {name.left(dot), name.mid(dot)};
-}
-
-QString withoutControlCharacters(const QString &text)
-{
-    QString kept;
-    for (const QChar c : text) {
-        if (c.category() != QChar::Other_Control) {
-            kept.append(c);
-        }
-    }
-    return kept;
-}
-
-QString withoutLeadingDots(QString text)
-{
-    qsizetype dots = 0;
-    while (dots < text.size() && text[dots] == QLatin1Char('.')) {
-        ++dots;
-    }
-    return text.mid(dots);
 }
 
 // The longest prefix of text, whole code points only, within byteLimit.
@@ -68,15 +47,6 @@ QString joined(const QString &base, const QString &suffix, const QString &extens
 }
 
 } // namespace
-
-QString UploadFileName::sanitised(const QString &outsideName)
-{
-    const qsizetype separator = std::max(outsideName.lastIndexOf(QLatin1Char('/')),
-                                         outsideName.lastIndexOf(QLatin1Char('\\')));
-    const SplitName name = split(withoutControlCharacters(outsideName.mid(separator + 1)));
-    const QString base = withoutLeadingDots(name.base);
-    return joined(base.isEmpty() ? fallbackBase : base, {}, name.extension);
-}
 
 QString UploadFileName::extension(const QString &safeName)
 {

@@ -4,16 +4,12 @@
 
 namespace iOS_MediaPicker {
 
-// File names that came from outside (an uploading browser) made safe to
-// create inside one folder: only what follows the last '/' or '\', without
-// control characters or leading dots, at most 255 UTF-8 bytes with the
-// extension kept, and "download" when no base name is left.
+// What the upload server does with a sanitised file name (see
+// OutsideFileName): its type, and the numbered names tried when it is taken.
 class UploadFileName
 {
 public:
     static constexpr qsizetype maximumBytes = 255;
-
-    static QString sanitised(const QString &outsideName);
 
     // The lower-case extension of a sanitised name, without the dot.
     static QString extension(const QString &safeName);

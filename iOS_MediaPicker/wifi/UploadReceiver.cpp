@@ -1,5 +1,6 @@
 #include "UploadReceiver.h"
 
+#include "OutsideFileName.h"
 #include "UploadFileName.h"
 
 namespace iOS_MediaPicker {
@@ -30,7 +31,7 @@ bool UploadReceiver::beginPart(const std::string &field, const std::string &file
     if (field != fieldName) {
         return true;
     }
-    const QString safeName = UploadFileName::sanitised(QString::fromStdString(fileName));
+    const QString safeName = OutsideFileName::sanitized(QString::fromStdString(fileName));
     if (!m_allowedTypes.contains(UploadFileName::extension(safeName), Qt::CaseInsensitive)) {
         m_refusal = Result::WrongType;
         return false;

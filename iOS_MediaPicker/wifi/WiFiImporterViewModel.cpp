@@ -1,9 +1,9 @@
 #include "WiFiImporterViewModel.h"
 
+#include "PickerTexts.h"
 #include "QrCodeImage.h"
 #include "WiFiUploadServer.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -33,7 +33,7 @@ void WiFiImporterViewModel::setNonceLifetime(std::chrono::milliseconds lifetime)
 
 QString WiFiImporterViewModel::errorMessage() const
 {
-    return m_phase == Phase::Failed ? serverFailedText() : QString();
+    return m_phase == Phase::Failed ? PickerTexts::serverFailedToStart() : QString();
 }
 
 QString WiFiImporterViewModel::address() const
@@ -96,12 +96,6 @@ QString WiFiImporterViewModel::defaultReceivedFolder()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
         .filePath(QStringLiteral("WiFi_Received_Files"));
-}
-
-QString WiFiImporterViewModel::serverFailedText()
-{
-    return QCoreApplication::translate(
-        "iOS_MediaPicker", "Server failed to start. Make sure you are connected to WiFi.");
 }
 
 void WiFiImporterViewModel::setPhase(Phase phase)

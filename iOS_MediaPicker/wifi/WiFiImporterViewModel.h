@@ -60,7 +60,6 @@ public:
     Q_INVOKABLE QList<QUrl> importFiles();
 
     static QString defaultReceivedFolder();
-    static QString serverFailedText();
 
 Q_SIGNALS:
     void phaseChanged();

@@ -72,7 +72,12 @@ TestCase {
         mouseClick(findChild(home, "noiseReductionCard"));
         compare(featureWhenOpened, FeatureType.NOISE_REDUCER);
         tryCompare(home.importCover, "opened", true);
-        compare(findChild(home.importCover, "importFilePlace").text, "Import File");
+        const sheet = findChild(home.importCover, "importFilesView");
+        verify(sheet, "the cover shows the import sheet");
+        compare(sheet.rowsRepeater.count, 3);
+        compare(findChild(sheet, "importRow0").text, "Import from Photos");
+        compare(findChild(sheet, "importRow1").text, "Import from Files");
+        compare(findChild(sheet, "importRow2").text, "Import from URL");
 
         // Pressing on the dimmed area leaves the cover open.
         mouseClick(win.contentItem, 5, 5);

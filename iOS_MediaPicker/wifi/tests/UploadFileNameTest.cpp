@@ -1,8 +1,10 @@
 #include "UploadFileName.h"
+#include "OutsideFileName.h"
 #include "PinAttemptLimiter.h"
 
 #include <gtest/gtest.h>
 
+using iOS_MediaPicker::OutsideFileName;
 using iOS_MediaPicker::PinAttemptLimiter;
 using iOS_MediaPicker::UploadFileName;
 
@@ -20,7 +22,7 @@ class SanitisedName : public testing::TestWithParam<NameCase>
 
 TEST_P(SanitisedName, KeepsOnlyASafeBaseName)
 {
-    EXPECT_EQ(UploadFileName::sanitised(GetParam().outside), GetParam().safe);
+    EXPECT_EQ(OutsideFileName::sanitized(GetParam().outside), GetParam().safe);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -36,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SanitisedName, CutsLongNamesOnACodePointBoundaryBeforeTheExtension)
 {
     for (const QString &letter : {QStringLiteral("a"), QStringLiteral("é"), QStringLiteral("😀")}) {
-        const QString safe = UploadFileName::sanitised(letter.repeated(300) + ".mp3");
+        const QString safe = OutsideFileName::sanitized(letter.repeated(300) + ".mp3");
         const QByteArray bytes = safe.toUtf8();
         EXPECT_LE(bytes.size(), UploadFileName::maximumBytes) << letter.toStdString();
         EXPECT_GT(bytes.size(), UploadFileName::maximumBytes - 4) << letter.toStdString();
@@ -51,7 +53,7 @@ TEST(NumberedName, PutsTheNumberBeforeTheExtensionWithinTheLimit)
     EXPECT_EQ(UploadFileName::numbered("x.mp3", 1), "x.mp3");
     EXPECT_EQ(UploadFileName::numbered("x.mp3", 2), "x (2).mp3");
     EXPECT_EQ(UploadFileName::numbered("x", 3), "x (3)");
-    const QString longName = UploadFileName::sanitised(QString(300, 'a') + ".mp3");
+    const QString longName = OutsideFileName::sanitized(QString(300, 'a') + ".mp3");
     const QString numbered = UploadFileName::numbered(longName, 12);
     EXPECT_LE(numbered.toUtf8().size(), UploadFileName::maximumBytes);
     EXPECT_TRUE(numbered.endsWith(" (12).mp3"));
