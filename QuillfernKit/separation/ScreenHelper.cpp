@@ -1,12 +1,26 @@
 #include "ScreenHelper.h"
 
+#include "DisplayWake.h"
 #include "SeparationLog.h"
 #include "WorkingFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace QuillfernKit {
+
+namespace {
+
+void setDisplayAwake(bool awake)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [awake] { TarnwickPlatform::DisplayWake::instance().setAwake(awake); },
+        Qt::QueuedConnection);
+}
+
+} // namespace
 
 QString ScreenHelper::createDirectory(const QString &path)
 {
@@ -22,6 +36,16 @@ QString ScreenHelper::createDirectory(const QString &path)
 QString ScreenHelper::getDirectoryURL(const QString &name)
 {
     return createDirectory(WorkingFolder::libraryDirectory() + QLatin1Char('/') + name);
+}
+
+void ScreenHelper::disableIdleTimer()
+{
+    setDisplayAwake(true);
+}
+
+void ScreenHelper::enableIdleTimer()
+{
+    setDisplayAwake(false);
 }
 
 } // namespace QuillfernKit

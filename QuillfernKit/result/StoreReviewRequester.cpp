@@ -1,0 +1,12 @@
+#include "StoreReviewRequester.h"
+
+#include "StoreReview.h"
+
+namespace QuillfernKit {
+
+void StoreReviewRequester::request()
+{
+    TarnwickPlatform::StoreReview::request();
+}
+
+} // namespace QuillfernKit
