@@ -47,8 +47,17 @@ Page {
             navigationStack: tabView.navigationStack
         }
 
-        OutputScreenView {
-            objectName: "outputScreenView"
+        // Made the first time its tab is chosen, then kept; the screen reads
+        // the output folder again each time it becomes visible.
+        Loader {
+            id: outputScreenLoader
+        }
+
+        onCurrentIndexChanged: {
+            if (currentIndex === outputScreenLoader.StackLayout.index && !outputScreenLoader.item) {
+                outputScreenLoader.setSource("output/OutputScreenView.qml",
+                                             { objectName: "outputScreenView" });
+            }
         }
     }
 }

@@ -1,7 +1,9 @@
-// The Output tab's figures that need no window: its thumbnails against the
-// same ffmpeg command run in plain processes, and the list of 5,000 files.
-// The figures of the on-screen list (first frame with rows, memory while
-// paging with pictures shown) are measured with the QML view, by its bench.
+// The Output tab's figures: its thumbnails against the same ffmpeg command
+// run in plain processes, the list of 5,000 files through the view model,
+// and the real QML view over them: the first frame with rows once the tab
+// shows, and the memory taken from before the tab to paging through to the
+// end with each page's thumbnails on screen. The view figures want a real
+// window: run under Xvfb with QT_QPA_PLATFORM=xcb.
 #include "FFmpegProgramLocator.h"
 #include "FileListModel.h"
 #include "FileViewModel.h"
@@ -12,11 +14,20 @@
 #include "ThumbnailCache.h"
 #include "ThumbnailGeneratorHelper.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <deque>
@@ -25,7 +36,10 @@
 #include <memory>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
+
+Q_IMPORT_QML_PLUGIN(TarnwickPlugin)
 
 namespace fs = std::filesystem;
 
@@ -192,6 +206,147 @@ void fiveThousandFiles(const fs::path &cache)
     std::printf("output_model_rss_growth_mb_5000 = %ld\n", after - before);
 }
 
+// The resident set now (not its peak), in MB.
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/statm"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("cannot read /proc/self/statm");
+    }
+    const QList<QByteArray> pages = status.readAll().split(' ');
+    return pages.value(1).toDouble() * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The Output screen in a window of its own, hidden until shown(), over a
+// view model of the given folder.
+class OutputWindow
+{
+public:
+    explicit OutputWindow(const fs::path &folder)
+        : m_model(servicesFor(folder, Tarnwick::ThumbnailCache::shared()))
+    {
+        m_engine.addImportPath(QStringLiteral("qrc:/"));
+        Tarnwick::FileViewModel::installImageProvider(&m_engine);
+        QQmlComponent component(
+            &m_engine, QUrl(QStringLiteral("qrc:/Tarnwick/qml/output/OutputScreenView.qml")));
+        m_screen.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(
+            {{QStringLiteral("fileViewModel"), QVariant::fromValue(&m_model)},
+             {QStringLiteral("visible"), false}})));
+        if (!m_screen) {
+            throw std::runtime_error(component.errorString().toStdString());
+        }
+        m_window.resize(900, 800);
+        m_screen->setParentItem(m_window.contentItem());
+        m_screen->setSize(m_window.size());
+        m_list = m_screen->property("fileListView").value<QQuickItem *>();
+        QSignalSpy swapped(&m_window, &QQuickWindow::frameSwapped);
+        m_window.show();
+        if (!swapped.wait(deadlineMs)) {
+            throw std::runtime_error("the window never drew");
+        }
+    }
+
+    // Shows the screen, as making its tab current does; the time until a
+    // frame with rows was on screen, in ms.
+    double showUntilFirstFrameWithRows()
+    {
+        std::atomic<bool> rowsSynced = false;
+        std::atomic<qint64> frameNs = -1;
+        QElapsedTimer clock;
+        // Both run on the render thread; the GUI thread waits during the sync.
+        const auto sync = QObject::connect(
+            &m_window, &QQuickWindow::beforeSynchronizing, &m_window,
+            [&] { rowsSynced = rowsSynced || m_list->property("count").toInt() > 0; },
+            Qt::DirectConnection);
+        const auto swap = QObject::connect(
+            &m_window, &QQuickWindow::frameSwapped, &m_window,
+            [&] {
+                if (rowsSynced && frameNs < 0) {
+                    frameNs = clock.nsecsElapsed();
+                }
+            },
+            Qt::DirectConnection);
+        clock.start();
+        m_screen->setVisible(true);
+        const bool drawn = TarnwickTest::waitUntil([&] { return frameNs >= 0; }, deadlineMs);
+        QObject::disconnect(sync);
+        QObject::disconnect(swap);
+        if (!drawn) {
+            throw std::runtime_error("no frame with rows");
+        }
+        return double(frameNs) / 1e6;
+    }
+
+    // Pages down to the end, waiting on each page until its video cards
+    // show their pictures; returns the number of pages.
+    int pageToTheEnd()
+    {
+        int pages = 1;
+        waitForPictures();
+        while (!m_list->property("atYEnd").toBool()) {
+            const double top = m_list->property("contentY").toDouble() + m_list->height();
+            const double end = m_list->property("contentHeight").toDouble() +
+                               m_list->property("originY").toDouble() - m_list->height();
+            m_list->setProperty("contentY", std::min(top, end));
+            waitForPictures();
+            ++pages;
+        }
+        return pages;
+    }
+
+private:
+    bool picturesShown() const
+    {
+        const double top = m_list->property("contentY").toDouble();
+        const double bottom = top + m_list->height();
+        const auto cards = m_list->property("contentItem").value<QQuickItem *>()->childItems();
+        for (QQuickItem *card : cards) {
+            const bool onScreen =
+                card->isVisible() && card->y() + card->height() > top && card->y() < bottom;
+            if (!onScreen || !card->property("isVideo").toBool()) {
+                continue;
+            }
+            const auto *picture = card->findChild<QQuickItem *>(QStringLiteral("thumbnail"));
+            if (picture == nullptr || picture->property("status").toInt() != 1) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void waitForPictures()
+    {
+        if (!TarnwickTest::waitUntil([&] { return picturesShown(); }, deadlineMs)) {
+            throw std::runtime_error("a page's thumbnails were not shown");
+        }
+        QSignalSpy swapped(&m_window, &QQuickWindow::frameSwapped);
+        m_window.update();
+        swapped.wait(deadlineMs);
+    }
+
+    Tarnwick::FileViewModel m_model;
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    std::unique_ptr<QQuickItem> m_screen;
+    QQuickItem *m_list = nullptr;
+};
+
+void viewFigures(const fs::path &cache)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "output view figures: drawn by the %s platform, not a real window\n",
+                     qPrintable(QGuiApplication::platformName()));
+    }
+    const fs::path folder = preparedFolder(cache, "files-5000", videoCount, songCount);
+    Tarnwick::ThumbnailCache::shared().clear();
+    const double before = residentMegabytes();
+    OutputWindow window(folder);
+    std::printf("output_first_frame_ms_5000 = %.1f\n", window.showUntilFirstFrameWithRows());
+    const int pages = window.pageToTheEnd();
+    std::printf("output_view_pages_5000 = %d\n", pages);
+    std::printf("output_rss_growth_mb_5000 = %.1f\n", residentMegabytes() - before);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -205,7 +360,11 @@ int main(int argc, char **argv)
     TarnwickTest::TestEnvironment::isolate();
     // Each figure shows as soon as it is known, also through a pipe.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
     QGuiApplication app(argc, argv);
+    // The view first: its memory figure starts from a process that has not
+    // yet made thousands of thumbnails.
+    viewFigures(cache);
     thumbnailRatio(cache);
     fiveThousandFiles(cache);
     return 0;

@@ -143,6 +143,18 @@ def walk(s):
         play(s, "newest clip.mp4")
         close_player(s)
 
+        # Deleted behind the program's back: the playing player goes on and
+        # closes, the file then cannot be played, and the row goes at the next showing.
+        play(s, "vanishing clip.mp4")
+        os.remove(vanishing)
+        close_player(s)
+        s.press(s.wait_for("vanishing clip.mp4", "list item"))
+        s.wait_for("This file can't be played.")
+        close_player(s)
+        return_to_output(s)
+        s.wait_until(lambda: rows(s) == ["newest clip.mp4", "older tone.mp3"],
+                     "the deleted file's row to go")
+
         # Copy File through the share menu.
         open_menu(s, "older tone.mp3")
         s.press(s.wait_for("Share", "menu item"))
@@ -178,18 +190,6 @@ def walk(s):
         s.wait_gone("Saving…")
         if not same_bytes(older, copy):
             raise e2e.WalkFailure("the replaced copy differs from the file")
-
-        # Deleted behind the program's back: the playing player goes on and
-        # closes, the file then cannot be played, and the row goes at the next showing.
-        play(s, "vanishing clip.mp4")
-        os.remove(vanishing)
-        close_player(s)
-        s.press(s.wait_for("vanishing clip.mp4", "list item"))
-        s.wait_for("This file can't be played.")
-        close_player(s)
-        return_to_output(s)
-        s.wait_until(lambda: rows(s) == ["newest clip.mp4", "older tone.mp3"],
-                     "the deleted file's row to go")
 
         # Delete: Cancel keeps the file, Delete removes it.
         open_menu(s, "older tone.mp3")

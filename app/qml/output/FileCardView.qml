@@ -44,6 +44,23 @@ ItemDelegate {
     function showInFolder() {
         shareActions.showInFolder([fileURL]);
     }
+    // The menus are made when asked for, not with every card; each returns
+    // the menu it shows.
+    function showActionMenu() {
+        const menu = makeMenu(actionMenu);
+        menu.popup(moreButton, 0, moreButton.height);
+        return menu;
+    }
+    function showContextMenu() {
+        const menu = makeMenu(contextMenu);
+        menu.popup();
+        return menu;
+    }
+    function makeMenu(component) {
+        const menu = component.createObject(card);
+        menu.closed.connect(() => menu.destroy());
+        return menu;
+    }
     function askDelete() {
         present(deleteAlert, {});
     }
@@ -72,6 +89,9 @@ ItemDelegate {
     Accessible.onPressAction: card.play()
 
     onClicked: card.play()
+    // A card kept for reuse shows no row, to assistive technology neither.
+    ListView.onPooled: card.visible = false
+    ListView.onReused: card.visible = true
 
     background: Rectangle {
         color: card.hovered ? Qt.rgba(0.5, 0.5, 0.5, 0.08) : "transparent"
@@ -156,93 +176,97 @@ ItemDelegate {
             leftPadding: 10
             rightPadding: 10
             tint: palette.mid
-            onClicked: actionMenu.popup(moreButton, 0, moreButton.height)
+            onClicked: card.showActionMenu()
         }
     }
 
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: contextMenu.popup()
+        onTapped: card.showContextMenu()
     }
     TapHandler {
         acceptedDevices: PointerDevice.TouchScreen
-        onLongPressed: contextMenu.popup()
+        onLongPressed: card.showContextMenu()
     }
 
-    Menu {
+    Component {
         id: actionMenu
 
-        objectName: "actionMenu"
+        Menu {
+            objectName: "actionMenu"
 
-        MenuItem {
-            text: qsTr("Play")
+            MenuItem {
+                text: qsTr("Play")
 
-            Accessible.onPressAction: if (enabled) triggered()
-            icon.source: "icons/play.svg"
-            enabled: card.isRegularFile
-            onTriggered: card.play()
-        }
-        MenuItem {
-            text: qsTr("Share")
-            Accessible.onPressAction: if (enabled) triggered()
-            icon.source: "icons/square.and.arrow.up.svg"
-            onTriggered: card.share()
-        }
-        MenuItem {
-            text: qsTr("Delete")
-            Accessible.onPressAction: if (enabled) triggered()
-            icon.source: "icons/trash.svg"
-            palette.windowText: "red"
-            onTriggered: card.askDelete()
-        }
-        MenuItem {
-            text: qsTr("Save")
-            Accessible.onPressAction: if (enabled) triggered()
-            icon.source: "icons/square.and.arrow.down.svg"
-            enabled: card.isRegularFile
-            onTriggered: card.save()
+                Accessible.onPressAction: if (enabled) triggered()
+                icon.source: "icons/play.svg"
+                enabled: card.isRegularFile
+                onTriggered: card.play()
+            }
+            MenuItem {
+                text: qsTr("Share")
+                Accessible.onPressAction: if (enabled) triggered()
+                icon.source: "icons/square.and.arrow.up.svg"
+                onTriggered: card.share()
+            }
+            MenuItem {
+                text: qsTr("Delete")
+                Accessible.onPressAction: if (enabled) triggered()
+                icon.source: "icons/trash.svg"
+                palette.windowText: "red"
+                onTriggered: card.askDelete()
+            }
+            MenuItem {
+                text: qsTr("Save")
+                Accessible.onPressAction: if (enabled) triggered()
+                icon.source: "icons/square.and.arrow.down.svg"
+                enabled: card.isRegularFile
+                onTriggered: card.save()
+            }
         }
     }
 
-    Menu {
+    Component {
         id: contextMenu
 
-        objectName: "contextMenu"
+        Menu {
+            objectName: "contextMenu"
 
-        MenuItem {
-            text: qsTr("Play")
+            MenuItem {
+                text: qsTr("Play")
 
-            Accessible.onPressAction: if (enabled) triggered()
-            icon.source: "icons/play.svg"
-            enabled: card.isRegularFile
-            onTriggered: card.play()
-        }
-        MenuItem {
-            text: qsTr("Share")
-            Accessible.onPressAction: if (enabled) triggered()
-            icon.source: "icons/square.and.arrow.up.svg"
-            onTriggered: card.share()
-        }
-        MenuItem {
-            text: qsTr("Save")
-            Accessible.onPressAction: if (enabled) triggered()
-            icon.source: "icons/square.and.arrow.down.svg"
-            enabled: card.isRegularFile
-            onTriggered: card.save()
-        }
-        MenuItem {
-            text: qsTr("Show in Folder")
-            Accessible.onPressAction: if (enabled) triggered()
-            icon.source: "../icons/folder.svg"
-            onTriggered: card.showInFolder()
-        }
-        MenuSeparator {}
-        MenuItem {
-            text: qsTr("Delete")
-            Accessible.onPressAction: if (enabled) triggered()
-            icon.source: "icons/trash.svg"
-            palette.windowText: "red"
-            onTriggered: card.askDelete()
+                Accessible.onPressAction: if (enabled) triggered()
+                icon.source: "icons/play.svg"
+                enabled: card.isRegularFile
+                onTriggered: card.play()
+            }
+            MenuItem {
+                text: qsTr("Share")
+                Accessible.onPressAction: if (enabled) triggered()
+                icon.source: "icons/square.and.arrow.up.svg"
+                onTriggered: card.share()
+            }
+            MenuItem {
+                text: qsTr("Save")
+                Accessible.onPressAction: if (enabled) triggered()
+                icon.source: "icons/square.and.arrow.down.svg"
+                enabled: card.isRegularFile
+                onTriggered: card.save()
+            }
+            MenuItem {
+                text: qsTr("Show in Folder")
+                Accessible.onPressAction: if (enabled) triggered()
+                icon.source: "../icons/folder.svg"
+                onTriggered: card.showInFolder()
+            }
+            MenuSeparator {}
+            MenuItem {
+                text: qsTr("Delete")
+                Accessible.onPressAction: if (enabled) triggered()
+                icon.source: "icons/trash.svg"
+                palette.windowText: "red"
+                onTriggered: card.askDelete()
+            }
         }
     }
 

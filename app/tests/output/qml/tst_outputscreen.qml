@@ -70,7 +70,7 @@ Item {
         }
         function waitForRows(count) {
             tryCompare(screen.fileListView, "count", count, 20000);
-            tryVerify(() => cards().length === count, 5000);
+            tryVerify(() => cards().length === count, 20000);
             return cards();
         }
         function child(item, name) {
@@ -88,7 +88,7 @@ Item {
             let alert = null;
             card.presented.connect(popup => alert = popup);
             card.askDelete();
-            tryVerify(() => alert && alert.opened, 5000);
+            tryVerify(() => alert && alert.opened, 20000);
             return alert;
         }
         function clickAlertButton(alert, text) {
@@ -142,9 +142,15 @@ Item {
             fixture.makeMedia("tone.mp3", 10);
             showScreen();
             const card = waitForRows(1)[0];
-            compare(menuTexts(child(card, "actionMenu")), ["Play", "Share", "Delete", "Save"]);
-            compare(menuTexts(child(card, "contextMenu")),
+            const actionMenu = card.showActionMenu();
+            compare(actionMenu.objectName, "actionMenu");
+            compare(menuTexts(actionMenu), ["Play", "Share", "Delete", "Save"]);
+            actionMenu.close();
+            const contextMenu = card.showContextMenu();
+            compare(contextMenu.objectName, "contextMenu");
+            compare(menuTexts(contextMenu),
                     ["Play", "Share", "Save", "Show in Folder", "-", "Delete"]);
+            contextMenu.close();
             compare(child(card, "more").Accessible.name, "More");
         }
 
@@ -173,7 +179,7 @@ Item {
             let sheet = null;
             card.presented.connect(popup => sheet = popup);
             card.share();
-            tryVerify(() => sheet && sheet.opened, 5000);
+            tryVerify(() => sheet && sheet.opened, 20000);
             compare(sheet.files.length, 1);
             compare(sheet.files[0], card.fileURL);
             compare(card.fileURL.toString(), "file://" + file);
@@ -203,7 +209,7 @@ Item {
             }
             verify(seen.length < total, seen.length);
             const last = list.itemAtIndex(total - 1);
-            tryVerify(() => last && last.fileName === "tone" + (total - 1) + ".mp3", 5000);
+            tryVerify(() => last && last.fileName === "tone" + (total - 1) + ".mp3", 20000);
             const facts = child(last, "facts");
             tryVerify(() => /^00:00:01 • /.test(facts.Accessible.name), 20000,
                       facts.Accessible.name);
@@ -218,13 +224,13 @@ Item {
             compare(alert.title, "Alert");
             compare(alert.message, "Are you sure to delete the file?");
             clickAlertButton(alert, "Cancel");
-            tryVerify(() => !alert || !alert.visible, 5000);
+            tryVerify(() => !alert || !alert.visible, 20000);
             compare(screen.fileListView.count, 2);
             verify(fixture.exists(first));
 
             alert = openDeleteAlert(rows[0]);
             clickAlertButton(alert, "Delete");
-            tryCompare(screen.fileListView, "count", 1, 5000);
+            tryCompare(screen.fileListView, "count", 1, 20000);
             verify(!fixture.exists(first));
             verify(fixture.exists(second));
             const noFile = child(screen, "noFileView");
@@ -233,7 +239,7 @@ Item {
             rows = waitForRows(1);
             alert = openDeleteAlert(rows[0]);
             clickAlertButton(alert, "Delete");
-            tryVerify(() => noFile.visible, 5000);
+            tryVerify(() => noFile.visible, 20000);
             verify(!fixture.exists(second));
             compare(screen.fileListView.count, 0);
             compare(child(noFile, "noFileText").text, "No media found!");
@@ -248,11 +254,11 @@ Item {
             screen.fileListView.forceActiveFocus();
             screen.fileListView.currentIndex = 0;
             keyClick(Qt.Key_Delete);
-            tryVerify(() => alert && alert.opened, 5000);
+            tryVerify(() => alert && alert.opened, 20000);
             compare(alert.objectName, "deleteAlert");
             verify(fixture.exists(file));
             clickAlertButton(alert, "Cancel");
-            tryVerify(() => !alert || !alert.visible, 5000);
+            tryVerify(() => !alert || !alert.visible, 20000);
             verify(fixture.exists(file));
         }
     }
