@@ -62,7 +62,8 @@ Item {
             const found = [];
             for (let i = 0; i < list.count; ++i) {
                 const card = list.itemAtIndex(i);
-                if (card) {
+                // A removed row's card can stand at its place for a moment.
+                if (card && card.index === i) {
                     found.push(card);
                 }
             }
