@@ -1,5 +1,7 @@
+#include "FFmpegProgramLocator.h"
 #include "ResultLogging.h"
 #include "TarnwickApp.h"
+#include "Utilities.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -15,6 +17,8 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QuillfernKit::ResultLogging::configureLibraries();
     Tarnwick::TarnwickApp::configureApplication();
+    iOS_MediaPicker::Utilities::setMediaPrograms(Tarnwick::FFmpegProgramLocator::ffmpeg(),
+                                                 Tarnwick::FFmpegProgramLocator::ffprobe());
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
 
     Tarnwick::TarnwickApp tarnwick;
