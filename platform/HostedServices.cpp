@@ -2,6 +2,7 @@
 
 #include "LoopbackAddress.h"
 #include "PlatformLog.h"
+#include "PlatformSettings.h"
 
 #include <QSettings>
 
@@ -15,20 +16,11 @@ std::optional<QUrl> &configuredBase()
     return base;
 }
 
-QString configuredText(const char *variable, const char *key)
-{
-    const QString fromEnvironment = qEnvironmentVariable(variable);
-    if (!fromEnvironment.isEmpty()) {
-        return fromEnvironment;
-    }
-    return QSettings().value(QString::fromLatin1(key)).toString();
-}
-
 } // namespace
 
 std::optional<QUrl> HostedServices::usableAddress(const char *variable, const char *key)
 {
-    const QString text = configuredText(variable, key);
+    const QString text = PlatformSettings::lookUp(QSettings(), variable, key);
     if (text.isEmpty()) {
         return std::nullopt;
     }

@@ -3,7 +3,6 @@
 #include "InputPreparation.h"
 #include "SeparationLog.h"
 #include "ServerExchange.h"
-#include "ServerSettings.h"
 #include "StemDownload.h"
 
 #include <QFileInfo>
@@ -37,8 +36,7 @@ QuillfernViewModel::QuillfernViewModel(QuillfernProtocol *quillfernResponseProto
                                        std::optional<QString> userToken, QObject *parent)
     : QObject(parent), m_quillfernPropertyManager(std::move(propertyManager)),
       m_quillfernResponseProtocol(quillfernResponseProtocol),
-      m_ffmpegWorkerProtocol(ffmpegWorkerProtocol),
-      m_transferTimeoutMs(ServerSettings::transferTimeoutMs())
+      m_ffmpegWorkerProtocol(ffmpegWorkerProtocol)
 {
     const SeparationStepReports reports{
         [this](double percentage) { updateProgress(percentage); },
@@ -48,7 +46,6 @@ QuillfernViewModel::QuillfernViewModel(QuillfernProtocol *quillfernResponseProto
     m_preparation = std::make_unique<InputPreparation>(
         ffmpegWorkerProtocol, m_quillfernPropertyManager.get(), &m_filePathManager, reports);
     m_exchange = std::make_unique<ServerExchange>(std::move(userToken), reports);
-    m_exchange->setTransferTimeoutMs(m_transferTimeoutMs);
 }
 
 QuillfernViewModel::~QuillfernViewModel()
@@ -65,7 +62,6 @@ void QuillfernViewModel::setStatusCheckDelayMs(int milliseconds)
 
 void QuillfernViewModel::setTransferTimeoutMs(int milliseconds)
 {
-    m_transferTimeoutMs = milliseconds;
     m_exchange->setTransferTimeoutMs(milliseconds);
 }
 
@@ -482,7 +478,7 @@ void QuillfernViewModel::startDownload(const State &state, const QUrl &address,
                                        const QString &destination, std::function<void()> onSuccess)
 {
     cancelRequests();
-    auto *download = new StemDownload(address, destination, m_transferTimeoutMs, this);
+    auto *download = new StemDownload(address, destination, m_exchange->transferTimeoutMs(), this);
     m_downloadRequest = download;
     const auto current = m_generation.guard();
     download->start(

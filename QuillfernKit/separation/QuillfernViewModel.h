@@ -160,7 +160,6 @@ private:
     std::unique_ptr<InputPreparation> m_preparation;
     std::unique_ptr<ServerExchange> m_exchange;
     QPointer<StemDownload> m_downloadRequest;
-    int m_transferTimeoutMs;
     bool m_canceled = false;
 };
 

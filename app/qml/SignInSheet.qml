@@ -48,16 +48,31 @@ Item {
         }
         onDismissed: host.dismiss()
 
-        // Made anew for each showing, so every showing starts afresh.
-        Loader {
-            objectName: "signInDialogLoader"
+        // In a short window the dialog scrolls rather than losing its links.
+        Flickable {
+            id: scroller
+
             anchors.fill: parent
-            active: sheet.visible
-            sourceComponent: SignInDialogView {
-                isContinueWithoutLoginEnabled: host.showContinueWithoutLogin
-                privacyPolicyURL: links.privacyPolicyURL
-                termsOfUseURL: links.termsOfUseURL
-                onCloseRequested: host.hideRequested()
+            clip: true
+            contentWidth: width
+            contentHeight: dialogLoader.height
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            // Made anew for each showing, so every showing starts afresh.
+            Loader {
+                id: dialogLoader
+
+                objectName: "signInDialogLoader"
+                width: scroller.width
+                height: Math.max(scroller.height, item ? item.implicitHeight : 0)
+                active: sheet.visible
+                sourceComponent: SignInDialogView {
+                    isContinueWithoutLoginEnabled: host.showContinueWithoutLogin
+                    privacyPolicyURL: links.privacyPolicyURL
+                    termsOfUseURL: links.termsOfUseURL
+                    onCloseRequested: host.hideRequested()
+                }
             }
         }
     }

@@ -37,11 +37,8 @@ ServerExchange::ServerExchange(std::optional<QString> userToken, SeparationStepR
       m_transferTimeoutMs(ServerSettings::transferTimeoutMs())
 {
     m_statusTimer.setSingleShot(true);
-    connect(&m_statusTimer, &QTimer::timeout, this, [this] {
-        if (m_statusTimerCurrent && m_statusTimerCurrent()) {
-            checkStatus();
-        }
-    });
+    // A stopped timer never fires afterwards: cancel() is enough to drop the check.
+    connect(&m_statusTimer, &QTimer::timeout, this, &ServerExchange::checkStatus);
 }
 
 ServerExchange::~ServerExchange()
@@ -53,7 +50,6 @@ void ServerExchange::cancel()
 {
     m_generation.advance();
     m_statusTimer.stop();
-    m_statusTimerCurrent = nullptr;
     if (QNetworkReply *reply = m_reply) {
         m_reply = nullptr;
         // Qt reports an aborted reply's end inside abort(): nobody listens by then.
@@ -184,7 +180,6 @@ void ServerExchange::follow(const State &state, StemsReady ready)
 
 void ServerExchange::scheduleStatusCheck()
 {
-    m_statusTimerCurrent = m_generation.guard();
     m_statusTimer.start(m_statusCheckDelayMs);
 }
 

@@ -61,9 +61,8 @@ private:
     SeparationStepReports m_reports;
     JobGeneration m_generation{this};
     QPointer<QNetworkReply> m_reply;
-    // The one scheduled status check, and the generation it was armed in.
+    // The one scheduled status check.
     QTimer m_statusTimer;
-    std::function<bool()> m_statusTimerCurrent;
     QuillfernProcessState m_pollState;
     StemsReady m_stemsReady;
     // The prepared file of the job: a server-side failure resumes with a

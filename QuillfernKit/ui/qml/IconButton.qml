@@ -11,7 +11,7 @@ Button {
     property url source
     // The icon's width and height.
     property real size: 24
-    // The colour the icon is drawn in.
+    // The colour the icon is drawn in; "transparent" keeps a coloured icon's own colours.
     property color tint: palette.buttonText
 
     // As large as the icon and the padding around it, however wide a text button is.

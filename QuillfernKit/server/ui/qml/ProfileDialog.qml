@@ -47,6 +47,7 @@ Pane {
             IconButton {
                 objectName: "closeButton"
                 source: "icons/close-circle.svg"
+                tint: "transparent"
                 size: 20
                 text: qsTr("Close")
                 onClicked: profile.dismiss()

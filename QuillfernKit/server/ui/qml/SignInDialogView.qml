@@ -67,6 +67,7 @@ Pane {
             IconButton {
                 objectName: "closeButton"
                 source: "icons/close-circle.svg"
+                tint: "transparent"
                 size: 24
                 padding: 4
                 text: qsTr("Close")
