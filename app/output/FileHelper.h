@@ -13,13 +13,11 @@ namespace Tarnwick {
 class FileHelper
 {
 public:
-    virtual ~FileHelper() = default;
-
     // "HH:MM:SS", hours unbounded; "N/A" when the length is unknown.
-    virtual QString durationText(const QUrl &url) const;
+    QString durationText(const QUrl &url) const;
     // Megabytes with two decimals and "MB"; "N/A" for an empty file or
     // anything that is not a regular file.
-    virtual QString fileSizeText(const QUrl &url) const;
+    QString fileSizeText(const QUrl &url) const;
 
     static QString durationText(std::optional<double> seconds);
     static QString sizeText(std::optional<qint64> bytes);

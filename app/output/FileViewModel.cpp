@@ -77,7 +77,9 @@ void FileViewModel::applyListing(quint64 load, const FolderListing &listing)
     std::vector<FileListModel::Row> rows;
     rows.reserve(listing.entries.size());
     for (const FolderEntry &entry : listing.entries) {
-        if (!m_deletedDuringLoad.contains(entry.path)) {
+        // Only a deletion made while this load was listing hides its entry: a
+        // file made again under that name afterwards is listed.
+        if (m_deletedDuringLoad.value(entry.path, 0) != load) {
             rows.push_back(rowFor(entry));
         }
     }

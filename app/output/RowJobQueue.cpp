@@ -1,7 +1,5 @@
 #include "RowJobQueue.h"
 
-#include <algorithm>
-
 namespace Tarnwick {
 
 RowJobQueue::RowJobQueue(int threads, QObject *parent) : QObject(parent)
@@ -26,20 +24,6 @@ void RowJobQueue::setWanted(std::vector<Job> jobs)
         }
     }
     startWaiting();
-}
-
-bool RowJobQueue::isBusyWith(const QString &key) const
-{
-    if (m_running.contains(key)) {
-        return true;
-    }
-    return std::any_of(m_waiting.begin(), m_waiting.end(),
-                       [&key](const Job &job) { return job.key == key; });
-}
-
-int RowJobQueue::threadCount() const
-{
-    return m_pool.maxThreadCount();
 }
 
 void RowJobQueue::startWaiting()

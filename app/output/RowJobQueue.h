@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -33,9 +32,6 @@ public:
 
     // Replaces the waiting jobs by these, first first; running ones go on.
     void setWanted(std::vector<Job> jobs);
-    bool isBusyWith(const QString &key) const;
-    int threadCount() const;
-    int waitingCount() const { return int(m_waiting.size()); }
 
 private:
     void startWaiting();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OutsideFileName.h"
+
 #include <QString>
 
 namespace iOS_MediaPicker {
@@ -9,13 +11,12 @@ namespace iOS_MediaPicker {
 class UploadFileName
 {
 public:
-    static constexpr qsizetype maximumBytes = 255;
+    static constexpr qsizetype maximumBytes = OutsideFileName::maximumBytes;
 
     // The lower-case extension of a sanitised name, without the dot.
     static QString extension(const QString &safeName);
 
-    // "name (n).ext" for n >= 2, still within the byte limit; the name
-    // itself for n < 2.
+    // See OutsideFileName::numbered.
     static QString numbered(const QString &safeName, int n);
 };
 

@@ -1,6 +1,6 @@
 #include "SignInDialogVM.h"
 
-#include "URLHelper.h"
+#include "SignInLinkOpener.h"
 
 namespace QuillfernKit {
 
@@ -50,12 +50,12 @@ void SignInDialogVM::signInWithApple()
 
 void SignInDialogVM::openPrivacyPolicy() const
 {
-    URLHelper::openURL(m_privacyPolicyURL);
+    SignInLinkOpener::openURL(m_privacyPolicyURL);
 }
 
 void SignInDialogVM::openTermsOfUse() const
 {
-    URLHelper::openURL(m_termsOfUseURL);
+    SignInLinkOpener::openURL(m_termsOfUseURL);
 }
 
 void SignInDialogVM::clearSignInError()

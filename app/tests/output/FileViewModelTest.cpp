@@ -458,6 +458,19 @@ TEST_F(OutputList, ALoadRacingADeleteNeverBringsTheRowBack)
     EXPECT_EQ(names(), QStringList{"b.mp3"});
 }
 
+TEST_F(OutputList, AFileMadeAgainAfterItsDeleteIsListedByTheNextLoad)
+{
+    makeFile(output() / "a.mp3", 200);
+    makeFile(output() / "b.mp3", 100);
+    load();
+    ASSERT_EQ(names(), (QStringList{"a.mp3", "b.mp3"}));
+    EXPECT_TRUE(model().deleteFiles({0}));
+    makeFile(output() / "a.mp3", 200);
+    load();
+
+    EXPECT_EQ(names(), (QStringList{"a.mp3", "b.mp3"}));
+}
+
 TEST_F(OutputList, TheNewestLoadWins)
 {
     makeFile(output() / "a.mp3", 200);

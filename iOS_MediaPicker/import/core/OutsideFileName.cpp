@@ -33,19 +33,27 @@ QString OutsideFileName::sanitized(const QString &name)
     return joined(cutToBytes(base, maximumBytes - extensionBytes), extension);
 }
 
+QString OutsideFileName::numbered(const QString &safeName, int n)
+{
+    if (n < 2) {
+        return safeName;
+    }
+    const qsizetype dot = safeName.lastIndexOf(u'.');
+    const QString base = dot <= 0 ? safeName : safeName.left(dot);
+    const QString extension = dot <= 0 ? QString() : safeName.mid(dot + 1);
+    const QString suffix = QStringLiteral(" (%1)").arg(n);
+    const qsizetype room = maximumBytes - suffix.toUtf8().size() -
+                           (extension.isEmpty() ? 0 : extension.toUtf8().size() + 1);
+    return joined(cutToBytes(base, room) + suffix, extension);
+}
+
 QString OutsideFileName::unusedPathIn(const QString &folder, const QString &name)
 {
     const QDir dir(folder);
     QString candidate = dir.filePath(name);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const QString base = dot <= 0 ? name : name.left(dot);
-    const QString extension = dot <= 0 ? QString() : name.mid(dot + 1);
     for (int number = 2; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink();
          ++number) {
-        const QString suffix = QStringLiteral(" (%1)").arg(number);
-        const qsizetype room = maximumBytes - suffix.toUtf8().size() -
-                               (extension.isEmpty() ? 0 : extension.toUtf8().size() + 1);
-        candidate = dir.filePath(joined(cutToBytes(base, room) + suffix, extension));
+        candidate = dir.filePath(numbered(name, number));
     }
     return candidate;
 }

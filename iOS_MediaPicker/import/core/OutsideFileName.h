@@ -14,6 +14,9 @@ public:
     static constexpr qsizetype maximumBytes = 255;
 
     static QString sanitized(const QString &name);
+    // "name (n).ext" for n >= 2, the base cut so it stays within
+    // maximumBytes; the name itself for n < 2.
+    static QString numbered(const QString &safeName, int n);
     // folder/name, or "name (2).ext", "name (3).ext"... when taken.
     static QString unusedPathIn(const QString &folder, const QString &name);
     // Whether path lies directly inside folder (both made absolute and clean).

@@ -22,15 +22,6 @@ namespace {
 
 constexpr QFile::Permissions privateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
-QString suffixedName(const QString &name, int number)
-{
-    const QFileInfo info(name);
-    const QString suffix = info.suffix();
-    const QString base = suffix.isEmpty() ? name : name.chopped(suffix.size() + 1);
-    const QString numbered = QStringLiteral("%1 (%2)").arg(base).arg(number);
-    return suffix.isEmpty() ? numbered : numbered + QLatin1Char('.') + suffix;
-}
-
 QStringList patternsOfKind(const QString &prefix)
 {
     QStringList patterns;
@@ -211,7 +202,7 @@ QString DocumentPickerCoordinator::destinationFor(const QString &name)
 {
     QString unique = name;
     for (int number = 2; m_namesOfPick.contains(unique); ++number) {
-        unique = suffixedName(name, number);
+        unique = OutsideFileName::numbered(name, number);
     }
     m_namesOfPick.insert(unique);
     return m_folder + QLatin1Char('/') + unique;

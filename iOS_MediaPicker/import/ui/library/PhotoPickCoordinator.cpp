@@ -20,15 +20,6 @@ namespace {
 // How long the browser stays after the alert closed before it hands back.
 constexpr int handBackDelayMs = 500;
 
-QString numbered(const QString &name, int number)
-{
-    const QFileInfo info(name);
-    const QString extension = info.suffix();
-    const QString base = extension.isEmpty() ? name : info.completeBaseName();
-    const QString suffix = QStringLiteral(" (%1)").arg(number);
-    return extension.isEmpty() ? base + suffix : base + suffix + QLatin1Char('.') + extension;
-}
-
 } // namespace
 
 PhotoPickCoordinator::PhotoPickCoordinator(QObject *parent)
@@ -50,7 +41,7 @@ QStringList PhotoPickCoordinator::destinationNames(const QStringList &sources)
         const QString name = OutsideFileName::sanitized(QFileInfo(source).fileName());
         QString candidate = name;
         for (int number = 2; taken.contains(candidate); ++number) {
-            candidate = OutsideFileName::sanitized(numbered(name, number));
+            candidate = OutsideFileName::numbered(name, number);
         }
         taken.insert(candidate);
         names.append(candidate);

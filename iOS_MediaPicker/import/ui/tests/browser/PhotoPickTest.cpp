@@ -105,6 +105,9 @@ TEST(PhotoPickNames, sameNamedFilesOfOnePickAreNumberedBeforeTheExtension)
         {{"/a/movie", "/b/movie"}, {"movie", "movie (2)"}},
         {{"/a/x.mp4", "/b/x (2).mp4", "/c/x.mp4"}, {"x.mp4", "x (2).mp4", "x (3).mp4"}},
         {{"/a/clip.tar.mp4", "/b/clip.tar.mp4"}, {"clip.tar.mp4", "clip.tar (2).mp4"}},
+        // Names at the length limit give up letters, not the number.
+        {{"/a/" + QString(300, 'v') + ".mp4", "/b/" + QString(300, 'v') + ".mp4"},
+         {QString(251, 'v') + ".mp4", QString(247, 'v') + " (2).mp4"}},
     };
     for (const NamingCase &row : cases) {
         SCOPED_TRACE(row.sources.join(' ').toStdString());

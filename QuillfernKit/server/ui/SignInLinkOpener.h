@@ -8,7 +8,7 @@ namespace QuillfernKit {
 // Opens the dialogs' links (privacy policy, terms of use) in the user's
 // browser. Only https addresses are opened: a link is configuration, and an
 // address of another scheme could start any program registered for it.
-class URLHelper
+class SignInLinkOpener
 {
 public:
     // Returns at once; the address opens on a later turn of the event loop.

@@ -1,4 +1,4 @@
-#include "URLHelper.h"
+#include "SignInLinkOpener.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -6,7 +6,7 @@
 
 namespace QuillfernKit {
 
-QUrl URLHelper::openableAddress(const QString &text)
+QUrl SignInLinkOpener::openableAddress(const QString &text)
 {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
@@ -15,7 +15,7 @@ QUrl URLHelper::openableAddress(const QString &text)
     return url;
 }
 
-void URLHelper::openURL(const QString &text)
+void SignInLinkOpener::openURL(const QString &text)
 {
     const QUrl url = openableAddress(text);
     if (url.isEmpty()) {

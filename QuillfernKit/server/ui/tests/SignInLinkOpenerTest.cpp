@@ -1,4 +1,4 @@
-#include "URLHelper.h"
+#include "SignInLinkOpener.h"
 #include "SignInDialogVM.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ public Q_SLOTS:
     void open(const QUrl &url) { urls.append(url); }
 };
 
-TEST(URLHelperTest, OpensOnlyHttpsAddresses)
+TEST(SignInLinkOpenerTest, OpensOnlyHttpsAddresses)
 {
     const struct
     {
@@ -56,7 +56,7 @@ TEST(URLHelperTest, OpensOnlyHttpsAddresses)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         OpenedAddresses opened;
-        URLHelper::openURL(QString::fromUtf8(c.text));
+        SignInLinkOpener::openURL(QString::fromUtf8(c.text));
         EXPECT_TRUE(opened.urls.isEmpty()) << "opened before returning";
         QTest::qWait(50);
         ASSERT_EQ(opened.urls.size(), c.opens ? 1 : 0);
@@ -66,7 +66,7 @@ TEST(URLHelperTest, OpensOnlyHttpsAddresses)
     }
 }
 
-TEST(URLHelperTest, TheDialogOpensEachLinkItWasGiven)
+TEST(SignInLinkOpenerTest, TheDialogOpensEachLinkItWasGiven)
 {
     OpenedAddresses opened;
     SignInDialogVM vm;
@@ -81,4 +81,4 @@ TEST(URLHelperTest, TheDialogOpensEachLinkItWasGiven)
 
 } // namespace
 
-#include "URLHelperTest.moc"
+#include "SignInLinkOpenerTest.moc"
