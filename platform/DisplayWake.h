@@ -8,8 +8,6 @@
 #include <functional>
 #include <optional>
 
-class QDBusPendingCallWatcher;
-
 namespace TarnwickPlatform {
 
 // Keeps the display from dimming or going to sleep while the program asks

@@ -1,7 +1,7 @@
 #include "WaveformItem.h"
 
+#include "WaveformGeometry.h"
 #include "WaveformRaster.h"
-#include "WaveformViewModel.h"
 
 #include <QQuickWindow>
 #include <QSGImageNode>

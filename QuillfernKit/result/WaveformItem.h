@@ -1,6 +1,5 @@
 #pragma once
 
-#include "WaveformGeometry.h"
 #include "WaveformViewModel.h"
 
 #include <QColor>
