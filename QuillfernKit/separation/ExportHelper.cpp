@@ -48,6 +48,16 @@ QString ExportHelper::stampedName(const QString &name, const QDateTime &time)
            FileInfoVerifier::pathExtension(name);
 }
 
+QString ExportHelper::freeDestination(const QString &folder, const QString &name,
+                                      const QDateTime &time)
+{
+    QString destination = folder + QLatin1Char('/') + name;
+    for (int step = 0; step < stampAttempts && existsAt(destination); ++step) {
+        destination = folder + QLatin1Char('/') + stampedName(name, time.addMSecs(step));
+    }
+    return destination;
+}
+
 bool ExportHelper::place(const QString &source, const QString &destination,
                          ExportOperationType operation, const QDateTime &time, QString *error)
 {
@@ -90,11 +100,8 @@ void ExportHelper::doLocalSaveTask(const QString &inputURL, const QString &expor
         completion(false, std::nullopt);
         return;
     }
-    QString destination = *folder + QLatin1Char('/') + name;
     const QDateTime time = now();
-    if (existsAt(destination)) {
-        destination = *folder + QLatin1Char('/') + stampedName(name, time);
-    }
+    const QString destination = freeDestination(*folder, name, time);
     QString error;
     if (!place(exportedURL, destination, exportOperationType, time, &error)) {
         ConsoleLog::line(QStringLiteral("ERROR: Failed to move/copy file: ") + error);

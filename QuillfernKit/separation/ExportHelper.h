@@ -24,10 +24,15 @@ public:
     // nor created here.
     static std::optional<QString> getOutputFilesDirectoryURL();
 
+    // How many stamped names a save tries before it gives up.
+    static constexpr int stampAttempts = 1000;
+
     // Saves exportedURL as <picked file's base name>.<exported extension>;
-    // on a clash "_yyyyMMdd_HHmmsszzz" (local time from the clock) goes
-    // before the extension. outputDirectory is not used: the file always goes
-    // to the resolved output folder. The completion runs once, before return.
+    // on a clash "_yyyyMMdd_HHmmsszzz" (local time from the clock, read once)
+    // goes before the extension; when that name is taken too, the stamps of
+    // the following milliseconds are tried, stampAttempts names in all. outputDirectory is not
+    // used: the file always goes to the resolved output folder. The completion runs once, before
+    // return.
     static void doLocalSaveTask(const QString &inputURL, const QString &exportedURL,
                                 const QString &outputDirectory,
                                 ExportOperationType exportOperationType,
@@ -41,6 +46,10 @@ public:
     static QString stampedName(const QString &name, const QDateTime &time);
 
 private:
+    // The plain name when free, else the first free stamped name; the last
+    // name tried when none is free (the save then fails on it).
+    static QString freeDestination(const QString &folder, const QString &name,
+                                   const QDateTime &time);
     static bool place(const QString &source, const QString &destination,
                       ExportOperationType operation, const QDateTime &time, QString *error);
 };

@@ -15,7 +15,8 @@ std::string pitchChain(const MixAudioFileConfig &stem, int inputIndex)
     return "[" + index + ":a]asetrate=" + ArgumentText::whole(shiftedRate) +
            ",aresample=" + ArgumentText::whole(stem.sampleRate) +
            ",atempo=" + ArgumentText::sixDecimals(1.0 / ratio) +
-           ",volume=" + ArgumentText::sixDecimals(stem.volume) + "[a" + index + "]";
+           ",volume=" + ArgumentText::sixDecimals(stem.volume) + ",asetnsamples=n=1024:p=0[a" +
+           index + "]";
 }
 
 } // namespace
@@ -41,7 +42,7 @@ std::string AudioMixer::getFilterComplexForAudioSpeed(const std::vector<MixAudio
         filter += "[a" + ArgumentText::whole(firstInputIndex + static_cast<long long>(j)) + "]";
     }
     return filter + "amix=inputs=" + ArgumentText::whole(static_cast<long long>(stems.size())) +
-           ":duration=longest,atempo=" + ArgumentText::sixDecimals(speed) + "[aout]";
+           ":duration=longest:normalize=0,atempo=" + ArgumentText::sixDecimals(speed) + "[aout]";
 }
 
 std::string AudioMixer::getFilterComplexForVideoSpeed(double speed) const

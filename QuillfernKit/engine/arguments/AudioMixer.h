@@ -22,10 +22,15 @@ public:
     ArgumentList getAudioMixCommandForAudio(const std::vector<MixAudioFileConfig> &stems,
                                             double speed, const std::string &outputPath) const;
 
-    // One chain per stem, "[n:a]asetrate=..,aresample=..,atempo=..,volume=..[an]", joined by ";".
+    // One chain per stem, joined by ";":
+    // "[n:a]asetrate=..,aresample=..,atempo=..,volume=..,asetnsamples=n=1024:p=0[an]".
+    // Cutting every stem into equal frames keeps amix running past the end of
+    // a shorter stem.
     std::string getFilterComplexForPitch(const std::vector<MixAudioFileConfig> &stems,
                                          int firstInputIndex) const;
-    // "[a..][a..]amix=inputs=k:duration=longest,atempo=speed[aout]".
+    // "[a..][a..]amix=inputs=k:duration=longest:normalize=0,atempo=speed[aout]".
+    // The stems are summed at their own volumes, as the live preview plays
+    // them, with no scaling by the number of inputs.
     std::string getFilterComplexForAudioSpeed(const std::vector<MixAudioFileConfig> &stems,
                                               double speed, int firstInputIndex) const;
     // "[0:v]setpts=PTS/speed[vout]".

@@ -155,6 +155,25 @@ TEST_F(EngineRulesMixRender, VideoMixSpeedsUpPictureAndSoundAlike)
     EXPECT_NEAR(tones[1], 1000.0 * std::pow(2.0, -5.0 / 12.0), 2.0);
 }
 
+TEST_F(EngineRulesMixRender, StemsKeepTheirLevelAndTheMixRunsPastAShorterStem)
+{
+    // One rate for both stems, the instrumental one ending first: the mix
+    // keeps going to the vocal stem's end.
+    for (const int rate : {44100, 48000}) {
+        const std::string suffix = std::to_string(rate) + ".wav";
+        const fs::path vocals = media.wavTone("vocals" + suffix, {500.0, 4.0, rate, 1});
+        const fs::path music = media.wavTone("music" + suffix, {1000.0, 1.5, rate, 1});
+        const fs::path output = folder.file("mix" + suffix);
+        const std::vector<MixAudioFileConfig> stems = {{vocals.string(), 1.0, 0.0F, rate},
+                                                       {music.string(), 0.0, 0.0F, rate}};
+        runFFmpeg(AudioMixer().getAudioMixCommandForAudio(stems, 1.0, output.string()));
+
+        EXPECT_NEAR(streamDuration(output, "a:0"), 4.0, 0.05) << rate;
+        // A stem at volume 1 sounds as loud in the mix as on its own.
+        EXPECT_NEAR(meanVolumeDb(output), meanVolumeDb(vocals), 0.1) << rate;
+    }
+}
+
 TEST_F(EngineRulesMixRender, BoostRaisesTheLevelByTheGain)
 {
     struct Case

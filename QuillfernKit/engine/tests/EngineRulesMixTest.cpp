@@ -48,9 +48,11 @@ TEST(EngineRulesMix, VideoMixListCarriesEveryStemUnderThePicture)
         "-i",
         "/w/music.mp3",
         "-filter_complex",
-        "[1:a]asetrate=49500,aresample=44100,atempo=0.890899,volume=1.000000[a1];"
-        "[2:a]asetrate=44100,aresample=44100,atempo=1.000000,volume=0.500000[a2];"
-        "[a1][a2]amix=inputs=2:duration=longest,atempo=1.250000[aout];"
+        "[1:a]asetrate=49500,aresample=44100,atempo=0.890899,volume=1.000000,asetnsamples=n=1024:p="
+        "0[a1];"
+        "[2:a]asetrate=44100,aresample=44100,atempo=1.000000,volume=0.500000,asetnsamples=n=1024:p="
+        "0[a2];"
+        "[a1][a2]amix=inputs=2:duration=longest:normalize=0,atempo=1.250000[aout];"
         "[0:v]setpts=PTS/1.250000[vout]",
         "-map",
         "[vout]",
@@ -70,9 +72,11 @@ TEST(EngineRulesMix, AudioMixListNumbersTheStemsFromZero)
         "-i",
         "/w/music.mp3",
         "-filter_complex",
-        "[0:a]asetrate=49500,aresample=44100,atempo=0.890899,volume=1.000000[a0];"
-        "[1:a]asetrate=44100,aresample=44100,atempo=1.000000,volume=0.500000[a1];"
-        "[a0][a1]amix=inputs=2:duration=longest,atempo=1.250000[aout]",
+        "[0:a]asetrate=49500,aresample=44100,atempo=0.890899,volume=1.000000,asetnsamples=n=1024:p="
+        "0[a0];"
+        "[1:a]asetrate=44100,aresample=44100,atempo=1.000000,volume=0.500000,asetnsamples=n=1024:p="
+        "0[a1];"
+        "[a0][a1]amix=inputs=2:duration=longest:normalize=0,atempo=1.250000[aout]",
         "-map",
         "[aout]",
         "/w/mix.mp3"};
@@ -89,17 +93,23 @@ TEST(EngineRulesMix, PitchChainsForShiftsVolumesAndRates)
     };
     const std::vector<Case> cases = {
         {stem("a", 1.0, -3.0F), 0,
-         "[0:a]asetrate=37083,aresample=44100,atempo=1.189207,volume=1.000000[a0]"},
+         "[0:a]asetrate=37083,aresample=44100,atempo=1.189207,volume=1.000000,asetnsamples=n=1024:"
+         "p=0[a0]"},
         {stem("a", 1.0, 12.0F), 1,
-         "[1:a]asetrate=88200,aresample=44100,atempo=0.500000,volume=1.000000[a1]"},
+         "[1:a]asetrate=88200,aresample=44100,atempo=0.500000,volume=1.000000,asetnsamples=n=1024:"
+         "p=0[a1]"},
         {stem("a", 1.0, -12.0F, 48000), 3,
-         "[3:a]asetrate=24000,aresample=48000,atempo=2.000000,volume=1.000000[a3]"},
+         "[3:a]asetrate=24000,aresample=48000,atempo=2.000000,volume=1.000000,asetnsamples=n=1024:"
+         "p=0[a3]"},
         {stem("a", 2.5, 1.0F, 22050), 0,
-         "[0:a]asetrate=23361,aresample=22050,atempo=0.943874,volume=2.500000[a0]"},
+         "[0:a]asetrate=23361,aresample=22050,atempo=0.943874,volume=2.500000,asetnsamples=n=1024:"
+         "p=0[a0]"},
         {stem("a", 0.0, 0.0F), 7,
-         "[7:a]asetrate=44100,aresample=44100,atempo=1.000000,volume=0.000000[a7]"},
+         "[7:a]asetrate=44100,aresample=44100,atempo=1.000000,volume=0.000000,asetnsamples=n=1024:"
+         "p=0[a7]"},
         {stem("a", -0.25, -1.0F), 0,
-         "[0:a]asetrate=41624,aresample=44100,atempo=1.059463,volume=-0.250000[a0]"},
+         "[0:a]asetrate=41624,aresample=44100,atempo=1.059463,volume=-0.250000,asetnsamples=n=1024:"
+         "p=0[a0]"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(AudioMixer().getFilterComplexForPitch({c.stem}, c.firstIndex), c.chain)
@@ -112,11 +122,11 @@ TEST(EngineRulesMix, SpeedFilters)
     const AudioMixer mixer;
     const std::vector<MixAudioFileConfig> one = {stem("a", 1.0, 0.0F)};
     EXPECT_EQ(mixer.getFilterComplexForAudioSpeed(one, 0.5, 0),
-              "[a0]amix=inputs=1:duration=longest,atempo=0.500000[aout]");
+              "[a0]amix=inputs=1:duration=longest:normalize=0,atempo=0.500000[aout]");
     EXPECT_EQ(mixer.getFilterComplexForAudioSpeed(twoStems, 2.0, 4),
-              "[a4][a5]amix=inputs=2:duration=longest,atempo=2.000000[aout]");
+              "[a4][a5]amix=inputs=2:duration=longest:normalize=0,atempo=2.000000[aout]");
     EXPECT_EQ(mixer.getFilterComplexForAudioSpeed({}, 1.0, 0),
-              "amix=inputs=0:duration=longest,atempo=1.000000[aout]");
+              "amix=inputs=0:duration=longest:normalize=0,atempo=1.000000[aout]");
     EXPECT_EQ(mixer.getFilterComplexForVideoSpeed(0.75), "[0:v]setpts=PTS/0.750000[vout]");
     EXPECT_EQ(mixer.getFilterComplexForVideoSpeed(-1.0), "[0:v]setpts=PTS/-1.000000[vout]");
 }
@@ -129,8 +139,9 @@ TEST(EngineRulesMix, SingleStemMixesOneInput)
         "-i",
         "/w/v.wav",
         "-filter_complex",
-        "[0:a]asetrate=44100,aresample=44100,atempo=1.000000,volume=1.000000[a0];"
-        "[a0]amix=inputs=1:duration=longest,atempo=1.000000[aout]",
+        "[0:a]asetrate=44100,aresample=44100,atempo=1.000000,volume=1.000000,asetnsamples=n=1024:p="
+        "0[a0];"
+        "[a0]amix=inputs=1:duration=longest:normalize=0,atempo=1.000000[aout]",
         "-map",
         "[aout]",
         "/w/o.wav"};
@@ -173,7 +184,8 @@ TEST(EngineRulesMix, NumbersIgnoreACommaDecimalLocale)
     EXPECT_EQ(VolumeBooster().getVolumeBoostCommand("i", "o", StreamType::AUDIO, 1.5)[3],
               "volume=1.500000");
     EXPECT_EQ(AudioMixer().getFilterComplexForPitch({stem("a", 0.5, 2.0F)}, 0),
-              "[0:a]asetrate=49500,aresample=44100,atempo=0.890899,volume=0.500000[a0]");
+              "[0:a]asetrate=49500,aresample=44100,atempo=0.890899,volume=0.500000,asetnsamples=n="
+              "1024:p=0[a0]");
 }
 
 } // namespace

@@ -90,19 +90,53 @@ TEST_F(ExportHelperTest, NamesAfterThePickedFileAndNeverOverwrites)
     EXPECT_EQ(contentOf(folder + "/My Song.mp3"), "vocal");
     EXPECT_EQ(contentOf(*second.path), "music");
 
-    // The same millisecond again: the stamped name exists too, and nothing is replaced.
+    // The same millisecond again: the stamped name exists too, so the next
+    // millisecond's name is taken, and nothing is replaced.
     const QString third = produced("again.mp3", "third");
     const Outcome clash = save("/music/My Song.wav", third, ExportOperationType::MOVE, stampTime);
     EXPECT_EQ(clash.calls, 1);
-    EXPECT_FALSE(clash.success);
-    EXPECT_FALSE(clash.path);
+    ASSERT_TRUE(clash.success);
+    EXPECT_EQ(*clash.path, folder + "/My Song_20240305_140709124.mp3");
     EXPECT_EQ(contentOf(*second.path), "music");
-    EXPECT_TRUE(QFileInfo::exists(third));
+    EXPECT_EQ(contentOf(*clash.path), "third");
+    EXPECT_FALSE(QFileInfo::exists(third));
 
+    const QString fourth = produced("fourth.mp3", "fourth");
     const Outcome copyClash =
-        save("/music/My Song.wav", third, ExportOperationType::COPY, stampTime);
-    EXPECT_FALSE(copyClash.success);
+        save("/music/My Song.wav", fourth, ExportOperationType::COPY, stampTime);
+    ASSERT_TRUE(copyClash.success);
+    EXPECT_EQ(*copyClash.path, folder + "/My Song_20240305_140709125.mp3");
     EXPECT_EQ(contentOf(*second.path), "music");
+    EXPECT_EQ(contentOf(*clash.path), "third");
+    EXPECT_EQ(contentOf(folder + "/My Song.mp3"), "vocal");
+}
+
+TEST_F(ExportHelperTest, GivesUpWhenEveryStampedNameOfASecondIsTaken)
+{
+    const QString folder = *ExportHelper::getOutputFilesDirectoryURL();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto occupy = [&](const QString &name) {
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    };
+    occupy("take.mp3");
+    for (int step = 0; step < ExportHelper::stampAttempts; ++step) {
+        occupy(ExportHelper::stampedName("take.mp3", stampTime.addMSecs(step)));
+    }
+    const QString late = produced("late.mp3", "late");
+    const Outcome full = save("/x/take.wav", late, ExportOperationType::MOVE, stampTime);
+    EXPECT_EQ(full.calls, 1);
+    EXPECT_FALSE(full.success);
+    EXPECT_TRUE(QFileInfo::exists(late));
+    EXPECT_EQ(contentOf(folder + "/take_20240305_140710122.mp3"), "kept");
+    EXPECT_FALSE(QFileInfo::exists(folder + "/take_20240305_140710123.mp3"));
+
+    // One name more is free once the last stamped one goes.
+    QFile::remove(folder + "/take_20240305_140710122.mp3");
+    const Outcome last = save("/x/take.wav", late, ExportOperationType::MOVE, stampTime);
+    ASSERT_TRUE(last.success);
+    EXPECT_EQ(*last.path, folder + "/take_20240305_140710122.mp3");
 }
 
 TEST_F(ExportHelperTest, MoveAndCopyTreatSourceAndDatesDifferently)
