@@ -23,6 +23,10 @@ bool applySwitch(Fault &fault, const std::string &name, const std::string &value
         fault.drop = true;
         return true;
     }
+    if (name == "empty" && value.empty()) {
+        fault.empty = true;
+        return true;
+    }
     if (name == "status") {
         return readInt(value, fault.status) && fault.status >= 100 && fault.status <= 599;
     }
@@ -66,6 +70,7 @@ std::optional<Fault> Fault::fromJson(const nlohmann::json &json, std::string *er
         fault.malformed = json.value("malformed", false);
         fault.delayMs = json.value("delay_ms", 0);
         fault.drop = json.value("drop", false);
+        fault.empty = json.value("empty", false);
         fault.times = json.value("times", -1);
         return fault;
     } catch (const nlohmann::json::exception &e) {
@@ -76,11 +81,8 @@ std::optional<Fault> Fault::fromJson(const nlohmann::json &json, std::string *er
 
 nlohmann::json Fault::toJson() const
 {
-    return {{"status", status},
-            {"malformed", malformed},
-            {"delay_ms", delayMs},
-            {"drop", drop},
-            {"times", times}};
+    return {{"status", status}, {"malformed", malformed}, {"delay_ms", delayMs},
+            {"drop", drop},     {"empty", empty},         {"times", times}};
 }
 
 } // namespace ProcessingServer

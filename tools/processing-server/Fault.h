@@ -15,9 +15,10 @@ struct Fault
     bool malformed = false; // answer with a body that is not JSON
     int delayMs = 0;        // wait this long before answering
     bool drop = false;      // close the connection in the middle of the reply
+    bool empty = false;     // answer without a body (the given status, else the endpoint's)
     int times = -1;         // apply to this many requests, then clear (-1: always)
 
-    // "status=500,malformed,delay=200,drop,times=2"
+    // "status=500,malformed,delay=200,drop,empty,times=2"
     static std::optional<Fault> parse(const std::string &text, std::string *error);
     static std::optional<Fault> fromJson(const nlohmann::json &json, std::string *error);
     nlohmann::json toJson() const;

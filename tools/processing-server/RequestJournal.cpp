@@ -16,6 +16,19 @@ std::string lowerCase(std::string text)
     return text;
 }
 
+// A form's parts by name (a form arrives without its body): the file name,
+// type and size of each.
+nlohmann::json partsOf(const httplib::Request &request)
+{
+    nlohmann::json parts = nlohmann::json::object();
+    for (const auto &[name, part] : request.files) {
+        parts[name] = {{"filename", part.filename},
+                       {"content_type", part.content_type},
+                       {"size", part.content.size()}};
+    }
+    return parts;
+}
+
 nlohmann::json queryOf(const httplib::Request &request)
 {
     nlohmann::json query = nlohmann::json::object();
@@ -39,6 +52,9 @@ std::uint64_t RequestJournal::record(const std::string &endpoint, const httplib:
     nlohmann::json entry = {{"endpoint", endpoint}, {"method", request.method},
                             {"path", request.path}, {"query", queryOf(request)},
                             {"headers", headers},   {"body", request.body}};
+    if (request.is_multipart_form_data()) {
+        entry["parts"] = partsOf(request);
+    }
     const std::lock_guard lock(m_mutex);
     m_entries.push_back(std::move(entry));
     return m_next++;

@@ -12,24 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-void sendCanned(httplib::Response &response, const CannedReply &reply, json record)
-{
-    response.status = reply.status;
-    if (reply.body) {
-        if (!reply.body->empty()) {
-            response.set_content(*reply.body, "application/json");
-        }
-        return;
-    }
-    for (const auto &[key, value] : reply.patch.items()) {
-        record[key] = value;
-    }
-    for (const std::string &key : reply.remove) {
-        record.erase(key);
-    }
-    response.set_content(record.dump(), "application/json");
-}
-
 // The form's parts as the client must send them; the first problem found.
 std::optional<std::string> formProblem(const httplib::Request &request)
 {
@@ -78,7 +60,7 @@ void upload(StandInServer &server, SeparationJobs &jobs, const httplib::Request 
     const auto audio = request.get_file_value("input_audio");
     const auto canned = jobs.nextUploadReply();
     if (canned && canned->body) {
-        sendCanned(response, *canned, json::object());
+        CannedReplies::answer(response, *canned, json::object());
         return;
     }
     const std::int64_t id = jobs.create(audio.content, audio.filename);
@@ -90,7 +72,7 @@ void upload(StandInServer &server, SeparationJobs &jobs, const httplib::Request 
         {"access_token", nullptr},
         {"tarnwick_infos", json::array({SeparationJobs::infoRecord(id, nullptr, nullptr, 0, 0)})}};
     if (canned) {
-        sendCanned(response, *canned, reply);
+        CannedReplies::answer(response, *canned, reply);
         return;
     }
     StandInServer::sendJson(response, 201, reply);
@@ -105,7 +87,7 @@ void status(StandInServer &server, SeparationJobs &jobs, const httplib::Request 
     const auto record = jobs.statusRecord(std::stoll(request.matches[1]), baseOf(request));
     const auto canned = jobs.nextStatusReply();
     if (canned) {
-        sendCanned(response, *canned, record.value_or(json::object()));
+        CannedReplies::answer(response, *canned, record.value_or(json::object()));
         return;
     }
     if (!record) {
@@ -135,24 +117,9 @@ void control(SeparationJobs &jobs, const httplib::Request &request, httplib::Res
     if (!StandInServer::allowsControl(request, response)) {
         return;
     }
-    const json body = json::parse(request.body, nullptr, false);
-    std::string error;
-    if (body.is_object() && body.value("clear", false)) {
-        jobs.clearReplies();
-    }
-    for (const char *list : {"uploadReplies", "statusReplies"}) {
-        if (!body.is_object() || !body.contains(list)) {
-            continue;
-        }
-        for (const json &item : body[list]) {
-            const auto reply = CannedReply::fromJson(item, &error);
-            if (!reply) {
-                StandInServer::sendJson(response, 400, {{"detail", error}});
-                return;
-            }
-            std::string(list) == "uploadReplies" ? jobs.queueUploadReply(*reply)
-                                                 : jobs.queueStatusReply(*reply);
-        }
+    if (const auto problem = jobs.readReplies(json::parse(request.body, nullptr, false))) {
+        StandInServer::sendJson(response, 400, {{"detail", *problem}});
+        return;
     }
     StandInServer::sendJson(response, 200, jobs.counters());
 }

@@ -1,84 +1,15 @@
 #include "SeparationJobs.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include "JobTools.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <thread>
 #include <vector>
 
-extern char **environ;
-
 namespace ProcessingServer {
 
-namespace {
-
-// Runs ffmpeg with the arguments (no shell); true on a clean exit.
-bool runFFmpeg(const std::vector<std::string> &arguments)
-{
-    std::vector<std::string> line = {"ffmpeg",    "-hide_banner", "-nostdin",
-                                     "-loglevel", "error",        "-y"};
-    line.insert(line.end(), arguments.begin(), arguments.end());
-    std::vector<char *> argv;
-    for (std::string &argument : line) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    pid_t pid = 0;
-    const int started = posix_spawnp(&pid, "ffmpeg", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) {
-        return false;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-} // namespace
-
-std::optional<CannedReply> CannedReply::fromJson(const nlohmann::json &json, std::string *error)
-{
-    if (!json.is_object()) {
-        *error = "a canned reply is an object";
-        return std::nullopt;
-    }
-    CannedReply reply;
-    reply.status = json.value("status", 200);
-    if (json.contains("body")) {
-        if (!json["body"].is_string()) {
-            *error = "\"body\" is a text";
-            return std::nullopt;
-        }
-        reply.body = json["body"].get<std::string>();
-    }
-    if (json.contains("patch")) {
-        reply.patch = json["patch"];
-    }
-    if (json.contains("remove")) {
-        reply.remove = json["remove"].get<std::vector<std::string>>();
-    }
-    return reply;
-}
-
-SeparationJobs::SeparationJobs()
-{
-    // The user's runtime folder is emptied at logout (and tests give each run
-    // its own), so uploads do not pile up when the server is killed.
-    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::filesystem::path parent = runtime && *runtime
-                                             ? std::filesystem::path(runtime)
-                                             : std::filesystem::temp_directory_path();
-    std::string pattern = (parent / "separation-jobs-XXXXXX").string();
-    if (mkdtemp(pattern.data())) {
-        m_root = pattern;
-    }
-}
+SeparationJobs::SeparationJobs() : m_root(makeJobsFolder("separation-jobs")) {}
 
 SeparationJobs::~SeparationJobs()
 {
@@ -172,47 +103,6 @@ std::optional<std::filesystem::path> SeparationJobs::stem(std::int64_t id, const
         return std::nullopt;
     }
     return it->second.folder / (kind + ".mp3");
-}
-
-void SeparationJobs::queueUploadReply(const CannedReply &reply)
-{
-    const std::lock_guard lock(m_mutex);
-    m_uploadReplies.push_back(reply);
-}
-
-void SeparationJobs::queueStatusReply(const CannedReply &reply)
-{
-    const std::lock_guard lock(m_mutex);
-    m_statusReplies.push_back(reply);
-}
-
-std::optional<CannedReply> SeparationJobs::nextUploadReply()
-{
-    const std::lock_guard lock(m_mutex);
-    if (m_uploadReplies.empty()) {
-        return std::nullopt;
-    }
-    CannedReply reply = m_uploadReplies.front();
-    m_uploadReplies.pop_front();
-    return reply;
-}
-
-std::optional<CannedReply> SeparationJobs::nextStatusReply()
-{
-    const std::lock_guard lock(m_mutex);
-    if (m_statusReplies.empty()) {
-        return std::nullopt;
-    }
-    CannedReply reply = m_statusReplies.front();
-    m_statusReplies.pop_front();
-    return reply;
-}
-
-void SeparationJobs::clearReplies()
-{
-    const std::lock_guard lock(m_mutex);
-    m_uploadReplies.clear();
-    m_statusReplies.clear();
 }
 
 void SeparationJobs::countStemDownload()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CannedReplies.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -13,23 +15,11 @@
 
 namespace ProcessingServer {
 
-// A reply given in place of an endpoint's own: a raw status and body, or
-// (status replies only) members laid over the job's real record.
-struct CannedReply
-{
-    int status = 200;
-    std::optional<std::string> body;
-    nlohmann::json patch = nlohmann::json::object();
-    std::vector<std::string> remove;
-
-    static std::optional<CannedReply> fromJson(const nlohmann::json &json, std::string *error);
-};
-
 // The separation jobs of the stand-in server: each upload's audio is stored,
 // and its stems are made from it with ffmpeg in the background (the centre
 // of the stereo image as the vocals, the sides as the music). Tests queue
 // canned replies for the upload and status endpoints. Thread-safe.
-class SeparationJobs : public std::enable_shared_from_this<SeparationJobs>
+class SeparationJobs : public CannedReplies, public std::enable_shared_from_this<SeparationJobs>
 {
 public:
     SeparationJobs();
@@ -42,12 +32,6 @@ public:
     std::optional<nlohmann::json> statusRecord(std::int64_t id, const std::string &base);
     // The stem file, when made.
     std::optional<std::filesystem::path> stem(std::int64_t id, const std::string &kind);
-
-    void queueUploadReply(const CannedReply &reply);
-    void queueStatusReply(const CannedReply &reply);
-    std::optional<CannedReply> nextUploadReply();
-    std::optional<CannedReply> nextStatusReply();
-    void clearReplies();
 
     nlohmann::json counters() const;
     void countStemDownload();
@@ -70,8 +54,6 @@ private:
     std::filesystem::path m_root;
     std::int64_t m_nextId = 101;
     std::map<std::int64_t, Job> m_jobs;
-    std::deque<CannedReply> m_uploadReplies;
-    std::deque<CannedReply> m_statusReplies;
     int m_uploads = 0;
     int m_statusChecks = 0;
     int m_stemDownloads = 0;

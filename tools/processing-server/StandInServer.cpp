@@ -50,6 +50,10 @@ bool StandInServer::applyFault(const Fault &fault, httplib::Response &response)
                                       [](size_t, size_t, httplib::DataSink &) { return false; });
         return true;
     }
+    if (fault.empty && fault.status) {
+        response.status = fault.status;
+        return true;
+    }
     if (fault.malformed) {
         response.status = fault.status ? fault.status : 200;
         response.set_content("{\"key\": \"truncated", "application/json");
@@ -71,6 +75,11 @@ void StandInServer::route(const std::string &method, const std::string &pattern,
         const auto fault = m_faults.take(endpoint);
         if (!fault || !applyFault(*fault, response)) {
             handler(request, response);
+        }
+        if (fault && fault->empty) {
+            // The endpoint's own status, without its body.
+            response.body.clear();
+            response.headers.erase("Content-Type");
         }
         m_journal.answered(entry, response.status);
     };

@@ -1,4 +1,7 @@
 #include "AccountEndpoints.h"
+#include "DatabaseEndpoints.h"
+#include "DenoiseEndpoints.h"
+#include "FeedbackEndpoints.h"
 #include "HostedEndpoints.h"
 #include "MediaEndpoints.h"
 #include "SeparationEndpoints.h"
@@ -21,7 +24,10 @@ int main(int argc, char **argv)
     StandInServer server(options->clientSecret);
     AccountEndpoints::install(server);
     SeparationEndpoints::install(server);
+    DenoiseEndpoints::install(server);
     HostedEndpoints::install(server, std::chrono::milliseconds(options->configHoldMs));
+    DatabaseEndpoints::install(server);
+    FeedbackEndpoints::install(server);
     MediaEndpoints::install(server, options->mediaDir);
     for (const auto &[endpoint, fault] : options->faults) {
         server.faults().set(endpoint, fault);

@@ -88,11 +88,9 @@ QByteArray ProcessingServerProcess::control(const QByteArray &method, const QStr
 
 void ProcessingServerProcess::setFault(const QString &endpoint, const FaultSettings &fault)
 {
-    const QJsonObject json{{"status", fault.status},
-                           {"malformed", fault.malformed},
-                           {"delay_ms", fault.delayMs},
-                           {"drop", fault.drop},
-                           {"times", fault.times}};
+    const QJsonObject json{{"status", fault.status},    {"malformed", fault.malformed},
+                           {"delay_ms", fault.delayMs}, {"drop", fault.drop},
+                           {"times", fault.times},      {"empty", fault.empty}};
     control("PUT", QStringLiteral("faults/") + endpoint,
             QJsonDocument(json).toJson(QJsonDocument::Compact));
 }
@@ -129,6 +127,11 @@ qint64 ProcessingServerProcess::setRemoteConfig(const QJsonObject &values)
     const QByteArray answer = control("PUT", QStringLiteral("remote-config"),
                                       QJsonDocument(body).toJson(QJsonDocument::Compact));
     return QJsonDocument::fromJson(answer).object().value("version").toInteger();
+}
+
+QJsonObject ProcessingServerProcess::database() const
+{
+    return QJsonDocument::fromJson(control("GET", QStringLiteral("database"))).object();
 }
 
 } // namespace TarnwickTest

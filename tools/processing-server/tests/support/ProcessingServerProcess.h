@@ -22,6 +22,8 @@ public:
         int delayMs = 0;
         bool drop = false;
         int times = -1;
+        // No body: the given status, else the endpoint's own.
+        bool empty = false;
     };
 
     // Extra command-line arguments, e.g. {"--fault", "profile:status=500"}.
@@ -48,6 +50,8 @@ public:
     void clearRequests();
     // Replaces the served remote configuration's values; its new version.
     qint64 setRemoteConfig(const QJsonObject &values);
+    // The realtime database's tree of records.
+    QJsonObject database() const;
 
 private:
     QByteArray control(const QByteArray &method, const QString &path,
