@@ -1,5 +1,6 @@
 #include "HostedAnalytics.h"
 
+#include "HostedReply.h"
 #include "HostedServices.h"
 #include "PlatformLog.h"
 
@@ -14,12 +15,6 @@ namespace TarnwickPlatform {
 namespace {
 
 constexpr int eventTimeoutMs = 30000;
-
-bool isSuccess(QNetworkReply *reply)
-{
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-}
 
 } // namespace
 
@@ -52,7 +47,7 @@ void HostedAnalytics::logEvent(const QString &name, const QVariantMap &parameter
     connect(reply, &QNetworkReply::finished, this, [this, reply, name] {
         reply->deleteLater();
         --m_inFlight;
-        const bool succeeded = isSuccess(reply);
+        const bool succeeded = HostedReply::succeeded(reply);
         if (!succeeded) {
             qCWarning(lcPlatform).noquote() << "Hosted analytics: the event" << name
                                             << "was not taken:" << reply->errorString();

@@ -33,6 +33,7 @@ void StemDownload::start(Progress progress, Completion completion)
     m_progress = std::move(progress);
     m_completion = std::move(completion);
     if (!isUsableAddress(m_address)) {
+        m_refused = true;
         QTimer::singleShot(0, this, [this] {
             complete(QStringLiteral("Refused to download a stem from this address."));
         });
@@ -54,6 +55,7 @@ void StemDownload::start(Progress progress, Completion completion)
         if (isUsableAddress(target)) {
             Q_EMIT m_reply->redirectAllowed();
         } else {
+            m_refused = true;
             m_reply->abort();
         }
     });
@@ -98,6 +100,9 @@ QString StemDownload::failureOf(QNetworkReply *reply)
         return m_writeError;
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid()) {
+        m_httpStatus = status.toInt();
+    }
     if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
         return NetworkError::status(status.toInt()).localizedDescription;
     }

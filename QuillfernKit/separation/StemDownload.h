@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class QNetworkReply;
 
@@ -38,6 +39,12 @@ public:
     // Stops the transfer and removes the partial file; nothing is reported.
     void cancel();
 
+    // Read in the completion: the reply's HTTP status (absent when no reply
+    // arrived), and whether the address or a redirect was refused, in which
+    // case nothing was fetched.
+    std::optional<int> httpStatus() const { return m_httpStatus; }
+    bool wasRefused() const { return m_refused; }
+
 private:
     void receive();
     void finish();
@@ -55,6 +62,8 @@ private:
     Progress m_progress;
     Completion m_completion;
     QString m_writeError;
+    std::optional<int> m_httpStatus;
+    bool m_refused = false;
 };
 
 } // namespace QuillfernKit

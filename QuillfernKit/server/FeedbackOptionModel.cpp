@@ -11,9 +11,7 @@ namespace QuillfernKit {
 
 QJsonObject FeedbackOptionModel::toJson() const
 {
-    return QJsonObject{{QStringLiteral("id"), id},
-                       {QStringLiteral("name"), name},
-                       {QStringLiteral("isSelected"), isSelected}};
+    return QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("name"), name}};
 }
 
 std::optional<FeedbackOptionModel> FeedbackOptionModel::fromJson(const QJsonValue &value,
@@ -23,7 +21,6 @@ std::optional<FeedbackOptionModel> FeedbackOptionModel::fromJson(const QJsonValu
     const qint64 id = reader.requiredInt64(QStringLiteral("id"));
     FeedbackOptionModel option;
     option.name = reader.requiredString(QStringLiteral("name"));
-    option.isSelected = reader.requiredBool(QStringLiteral("isSelected"));
     if (reader.ok() &&
         (id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max())) {
         reader.fail(QStringLiteral("member \"id\" is out of range"));
@@ -50,8 +47,16 @@ std::optional<QList<FeedbackOptionModel>> FeedbackOptionModel::decodeList(const 
     if (!document.isArray()) {
         return std::nullopt;
     }
+    return listFromJson(document.array());
+}
+
+std::optional<QList<FeedbackOptionModel>> FeedbackOptionModel::listFromJson(const QJsonValue &value)
+{
+    if (!value.isArray()) {
+        return std::nullopt;
+    }
     QList<FeedbackOptionModel> options;
-    for (const QJsonValue &element : document.array()) {
+    for (const QJsonValue &element : value.toArray()) {
         const auto option = fromJson(element);
         if (!option) {
             return std::nullopt;

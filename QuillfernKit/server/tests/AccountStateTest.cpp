@@ -39,18 +39,23 @@ TEST_F(AccountStateTest, FeedbackOptionsFallBackToTheDefaults)
                                               {3, "Volume is low", false}};
     settings.remove(StorageKeys::feedbackOptionsList);
     EXPECT_EQ(UserDefaultsManager::getFeedbackOptionsList(), defaults);
+    // Only a data value is read, and only a list of options with both members.
+    settings.setValue(StorageKeys::feedbackOptionsList, QString(R"([{"id":9,"name":"x"}])"));
+    EXPECT_EQ(UserDefaultsManager::getFeedbackOptionsList(), defaults);
+    settings.setValue(StorageKeys::feedbackOptionsList, QByteArray(R"([{"id":9}])"));
+    EXPECT_EQ(UserDefaultsManager::getFeedbackOptionsList(), defaults);
+    // A cache written with the tick still decodes, unticked.
     settings.setValue(StorageKeys::feedbackOptionsList,
-                      QString(R"([{"id":9,"name":"x","isSelected":true}])"));
-    EXPECT_EQ(UserDefaultsManager::getFeedbackOptionsList(), defaults);
-    settings.setValue(StorageKeys::feedbackOptionsList, QByteArray(R"([{"id":9,"name":"x"}])"));
-    EXPECT_EQ(UserDefaultsManager::getFeedbackOptionsList(), defaults);
+                      QByteArray(R"([{"id":9,"name":"x","isSelected":true}])"));
+    EXPECT_EQ(UserDefaultsManager::getFeedbackOptionsList(),
+              (QList<FeedbackOptionModel>{{9, "x", false}}));
 
-    const QList<FeedbackOptionModel> chosen{{7, "Echo", true}, {8, "Clicks", false}};
-    UserDefaultsManager::setFeedbackOptionsList(chosen);
-    EXPECT_EQ(UserDefaultsManager::getFeedbackOptionsList(), chosen);
-    EXPECT_EQ(
-        settings.value(StorageKeys::feedbackOptionsList).toByteArray(),
-        R"([{"id":7,"isSelected":true,"name":"Echo"},{"id":8,"isSelected":false,"name":"Clicks"}])");
+    // The tick is never stored.
+    UserDefaultsManager::setFeedbackOptionsList({{7, "Echo", true}, {8, "Clicks", false}});
+    EXPECT_EQ(UserDefaultsManager::getFeedbackOptionsList(),
+              (QList<FeedbackOptionModel>{{7, "Echo", false}, {8, "Clicks", false}}));
+    EXPECT_EQ(settings.value(StorageKeys::feedbackOptionsList).toByteArray(),
+              R"([{"id":7,"name":"Echo"},{"id":8,"name":"Clicks"}])");
 }
 
 TEST_F(AccountStateTest, AnAbsentRecordIsStoredAsJsonNull)

@@ -17,4 +17,15 @@ QString AnalyticsHelper::text(State state)
     return {};
 }
 
+std::optional<AnalyticsHelper::State> AnalyticsHelper::state(const QString &text)
+{
+    for (const State candidate :
+         {State::STARTED, State::SUCCESS, State::FAILED, State::CANCELLED}) {
+        if (AnalyticsHelper::text(candidate) == text) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace QuillfernKit
