@@ -65,35 +65,50 @@ void Utilities::setMediaPrograms(const QString &ffmpeg, const QString &ffprobe)
     programs.ffprobe = ffprobe;
 }
 
+QString Utilities::ffmpegProgram()
+{
+    MediaPrograms &programs = mediaPrograms();
+    const QMutexLocker lock(&programs.mutex);
+    return programs.ffmpeg;
+}
+
+QString Utilities::ffprobeProgram()
+{
+    MediaPrograms &programs = mediaPrograms();
+    const QMutexLocker lock(&programs.mutex);
+    return programs.ffprobe;
+}
+
 QString Utilities::mediaArgument(const QUrl &url)
 {
     // Absolute and with the protocol named, so no name reads as an option.
     return QStringLiteral("file:") + QFileInfo(url.toLocalFile()).absoluteFilePath();
 }
 
-std::pair<QImage, double> Utilities::videoThumbnailAndDuration(const QUrl &url)
+double Utilities::mediaDuration(const QUrl &url)
 {
-    QString ffmpeg;
-    QString ffprobe;
-    {
-        MediaPrograms &programs = mediaPrograms();
-        const QMutexLocker lock(&programs.mutex);
-        ffmpeg = programs.ffmpeg;
-        ffprobe = programs.ffprobe;
-    }
-    const QString input = mediaArgument(url);
     QByteArray output;
     QString error;
-    double duration = std::numeric_limits<double>::quiet_NaN();
-    if (runProgram(ffprobe,
+    if (runProgram(ffprobeProgram(),
                    {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
                     QStringLiteral("format=duration"), QStringLiteral("-of"),
-                    QStringLiteral("default=nw=1:nk=1"), input},
+                    QStringLiteral("default=nw=1:nk=1"), mediaArgument(url)},
                    &output, &error)) {
         bool ok = false;
         const double value = QString::fromLatin1(output).trimmed().toDouble(&ok);
-        duration = ok ? value : duration;
+        if (ok) {
+            return value;
+        }
     }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+std::pair<QImage, double> Utilities::videoThumbnailAndDuration(const QUrl &url)
+{
+    const double duration = mediaDuration(url);
+    const QString input = mediaArgument(url);
+    QByteArray output;
+    QString error;
     const QStringList frameArguments = {
         QStringLiteral("-v"),         QStringLiteral("error"), QStringLiteral("-ss"),
         QStringLiteral("1.0"),        QStringLiteral("-i"),    input,
@@ -101,7 +116,7 @@ std::pair<QImage, double> Utilities::videoThumbnailAndDuration(const QUrl &url)
         QStringLiteral("image2pipe"), QStringLiteral("-c:v"),  QStringLiteral("png"),
         QStringLiteral("pipe:1")};
     QImage image;
-    if (runProgram(ffmpeg, frameArguments, &output, &error)) {
+    if (runProgram(ffmpegProgram(), frameArguments, &output, &error)) {
         image = QImage::fromData(output, "PNG");
         if (image.isNull()) {
             error = QStringLiteral("no video frame at 1.0 s");

@@ -26,10 +26,17 @@ public:
     // Where ffmpeg and ffprobe are; set once by the program at start-up
     // (otherwise the names on PATH are used).
     static void setMediaPrograms(const QString &ffmpeg, const QString &ffprobe);
+    static QString ffmpegProgram();
+    static QString ffprobeProgram();
+    // A local file as ffmpeg and ffprobe take it: "file:" and the absolute
+    // path, so no name reads as an option or a protocol.
+    static QString mediaArgument(const QUrl &url);
 
     // A frame at 1.0 s (none for files without a picture) and the duration
     // in seconds (NaN when unknown). Blocks while ffprobe and ffmpeg run.
     static std::pair<QImage, double> videoThumbnailAndDuration(const QUrl &url);
+    // The duration in seconds (NaN when unknown). Blocks while ffprobe runs.
+    static double mediaDuration(const QUrl &url);
     // "%02d:%02d" minutes and seconds, minutes unbounded; "--:--" for
     // durations that are not finite or do not fit.
     static QString formatDuration(double seconds);
@@ -48,9 +55,6 @@ public:
         // Invalid when the kind cannot be told.
         static QMimeType contentType(const QUrl &url);
     };
-
-private:
-    static QString mediaArgument(const QUrl &url);
 };
 
 } // namespace iOS_MediaPicker

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import iOS_MediaPicker.Import
+import iOS_MediaPicker.Library
 
 // The files picker: the desktop's file dialog, then the chosen files copied
 // under the progress alert and handed back. Closing the dialog closes the

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import iOS_MediaPicker.Import
+import iOS_MediaPicker.Library
 
 // The picker entry: the one picker its view model's configuration asks for,
 // wired to hand its result back through the view model.
@@ -72,8 +73,9 @@ Item {
     Component {
         id: musicPicker
 
-        PickerPlaceholderView {
-            title: qsTr("Import from Music")
+        MusicPickerView {
+            configuration: mediaPickerView.viewModel.configuration
+            onPicked: urls => mediaPickerView.viewModel.filesPicked(urls)
             onClosed: mediaPickerView.viewModel.close()
         }
     }

@@ -8,13 +8,19 @@
 #include <QSet>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+#include <QUrl>
+
+#include <atomic>
+#include <memory>
 
 namespace iOS_MediaPicker {
 
 // The media files under the user's library folders (subfolders included,
 // hidden files and folders skipped), newest first, of the kinds a picker
 // asks for, with the items a person has selected. The folders are read on a
-// worker; the list and the selection live on the main thread.
+// worker; the list and the selection live on the main thread. After each
+// load a worker adds, row by row, each file's thumbnail (an image stands for
+// itself, a clip gets its frame at 1.0 s as a cached PNG) and duration.
 class PhotoLibraryListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -26,7 +32,14 @@ class PhotoLibraryListModel : public QAbstractListModel
 
 public:
     enum class Kind { image, video, livePhoto, audio };
-    enum Role { UrlRole = Qt::UserRole + 1, FileNameRole, KindRole, SelectedRole };
+    enum Role {
+        UrlRole = Qt::UserRole + 1,
+        FileNameRole,
+        KindRole,
+        SelectedRole,
+        ThumbnailRole,
+        DurationRole
+    };
     Q_ENUM(Role)
 
     struct Entry
@@ -34,9 +47,13 @@ public:
         QString path;
         Kind kind = Kind::video;
         QDateTime modified;
+        // Empty until the worker has made them.
+        QUrl thumbnail;
+        QString duration;
     };
 
     explicit PhotoLibraryListModel(QObject *parent = nullptr);
+    ~PhotoLibraryListModel() override;
 
     // The kinds the photo library shows for a picker's media types: photo
     // gives images, video videos, live photo live photos; audio adds none and
@@ -46,6 +63,11 @@ public:
     static QStringList libraryFolders();
     // Lists the folders at once, on the caller's thread.
     static QList<Entry> scan(const QStringList &folders, const QSet<Kind> &kinds);
+    // The thumbnail and duration of one entry, on the caller's thread; clip
+    // frames are stored in the thumbnail folder.
+    static Entry described(Entry entry, const QString &thumbnailFolder);
+    // Where the clips' frames are kept.
+    static QString thumbnailFolder();
 
     void setFolders(const QStringList &folders) { m_folders = folders; }
     void setKinds(const QSet<Kind> &kinds) { m_kinds = kinds; }
@@ -75,6 +97,8 @@ Q_SIGNALS:
 
 private:
     void apply(quint64 generation, QList<Entry> entries);
+    void describeEntries();
+    void describe(quint64 generation, int row, const Entry &entry);
     void announceRow(const QString &path);
 
     QStringList m_folders = libraryFolders();
@@ -82,6 +106,9 @@ private:
     QList<Entry> m_entries;
     QStringList m_selection;
     quint64 m_generation = 0;
+    // The load the workers still serve; 0 once the model is gone.
+    std::shared_ptr<std::atomic<quint64>> m_liveGeneration =
+        std::make_shared<std::atomic<quint64>>(0);
     bool m_loading = false;
 };
 

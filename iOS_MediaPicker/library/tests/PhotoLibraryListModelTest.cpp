@@ -143,6 +143,46 @@ TEST_F(LibraryTree, theModelReadsOnAWorkerAndKeepsOnlyListedSelections)
     EXPECT_EQ(model.selectedPaths(), QStringList({model.entry(0).path}));
 }
 
+// A clip, a song and an image: after the load each row gets its thumbnail
+// and duration from a worker.
+TEST(PhotoLibraryListModelFacts, rowsGainThumbnailsAndDurationsAfterTheLoad)
+{
+    TarnwickTest::TempFolder folder;
+    const TarnwickTest::TestMedia media(folder.path());
+    age(media.mp4WithSound("clip.mp4", 2.5), 1);
+    age(media.mp3Tone("tune.mp3", {440.0, 3.2}), 2);
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const QString picture = QString::fromStdString(folder.file("still.png").string());
+    ASSERT_TRUE(image.save(picture));
+    age(folder.file("still.png"), 3);
+
+    PhotoLibraryListModel model;
+    model.setFolders({QString::fromStdString(folder.path().string())});
+    model.setKinds({PhotoLibraryListModel::Kind::video, PhotoLibraryListModel::Kind::audio,
+                    PhotoLibraryListModel::Kind::image});
+    QSignalSpy loaded(&model, &PhotoLibraryListModel::loaded);
+    QSignalSpy changed(&model, &PhotoLibraryListModel::dataChanged);
+    model.reload();
+    ASSERT_TRUE(TarnwickTest::waitUntil([&] { return loaded.count() == 1; }, 10000));
+    ASSERT_EQ(model.rowCount(), 3);
+    const auto role = [&model](int row, int role) { return model.data(model.index(row), role); };
+    ASSERT_TRUE(TarnwickTest::waitUntil([&] { return changed.count() == 3; }, 60000));
+
+    EXPECT_EQ(role(0, PhotoLibraryListModel::FileNameRole), "clip.mp4");
+    EXPECT_EQ(role(0, PhotoLibraryListModel::DurationRole).toString(), "00:02");
+    const QString frame = role(0, PhotoLibraryListModel::ThumbnailRole).toUrl().toLocalFile();
+    EXPECT_EQ(QFileInfo(frame).absolutePath(), PhotoLibraryListModel::thumbnailFolder());
+    EXPECT_FALSE(QImage(frame).isNull()) << frame.toStdString();
+
+    EXPECT_EQ(role(1, PhotoLibraryListModel::FileNameRole), "tune.mp3");
+    EXPECT_EQ(role(1, PhotoLibraryListModel::DurationRole).toString(), "00:03");
+    EXPECT_TRUE(role(1, PhotoLibraryListModel::ThumbnailRole).toUrl().isEmpty());
+
+    EXPECT_EQ(role(2, PhotoLibraryListModel::ThumbnailRole).toUrl(), QUrl::fromLocalFile(picture));
+    EXPECT_EQ(role(2, PhotoLibraryListModel::DurationRole).toString(), "");
+}
+
 TEST(PhotoLibraryListModelFolders, areTheUsersVideosAndPictures)
 {
     const QStringList folders = PhotoLibraryListModel::libraryFolders();

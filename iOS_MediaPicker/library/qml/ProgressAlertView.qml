@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import iOS_MediaPicker.Import
+import iOS_MediaPicker.Library
 
 // The pickers' progress alert over an AlertViewController: "File p/t",
 // "Processing... N%", the bar and a red Cancel, on a card over a dimmed

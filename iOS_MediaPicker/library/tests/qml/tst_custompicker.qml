@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import iOS_MediaPicker.Import
+import iOS_MediaPicker.Library
 
 TestCase {
     id: testCase

@@ -7,8 +7,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
-Q_IMPORT_QML_PLUGIN(iOS_MediaPicker_ImportPlugin)
-Q_IMPORT_QML_PLUGIN(QuillfernKit_UiPlugin)
+Q_IMPORT_QML_PLUGIN(iOS_MediaPicker_LibraryPlugin)
 
 // Gives the tests the picker's module and the fixture.
 class BrowserQmlTestSetup : public QObject

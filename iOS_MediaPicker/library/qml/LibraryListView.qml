@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// The photo library list both browsers show: one row per file, newest
-// first, marked while selected; a tap goes to tapped(row). With no files,
-// the empty-library text.
+// The library list the browsers show: one row per file, newest first, with
+// its thumbnail and duration once known, marked while selected; a tap goes
+// to tapped(row). With no files, the empty-library text.
 ListView {
     id: list
 
@@ -22,6 +22,8 @@ ListView {
         required property int index
         required property string fileName
         required property bool selected
+        required property url thumbnail
+        required property string duration
 
         width: ListView.view.width
         text: row.fileName
@@ -31,6 +33,44 @@ ListView {
         Accessible.checkable: list.selectable
         Accessible.checked: row.selected
         onClicked: list.tapped(row.index)
+
+        contentItem: RowLayout {
+            spacing: 12
+
+            Rectangle {
+                Layout.preferredWidth: 48
+                Layout.preferredHeight: 48
+                color: "#E5E5EA"
+                radius: 6
+                clip: true
+
+                Image {
+                    id: thumbnailImage
+
+                    objectName: "thumbnail"
+                    anchors.fill: parent
+                    source: row.thumbnail
+                    sourceSize: Qt.size(96, 96)
+                    fillMode: Image.PreserveAspectCrop
+                    asynchronous: true
+                }
+            }
+
+            Label {
+                Layout.fillWidth: true
+                text: row.fileName
+                elide: Text.ElideMiddle
+                Accessible.ignored: true
+            }
+
+            Label {
+                objectName: "duration"
+                text: row.duration
+                color: "gray"
+                visible: text.length > 0
+                Accessible.name: text
+            }
+        }
     }
 
     ColumnLayout {

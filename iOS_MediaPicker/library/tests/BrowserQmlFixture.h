@@ -40,7 +40,13 @@ public:
     Q_INVOKABLE QVariant photoConfiguration(bool multiple) const;
     // A fresh folder with files "clip1.mp4"... (the first the newest).
     Q_INVOKABLE QString makeVideos(int count);
+    // A music configuration, for one song or several.
+    Q_INVOKABLE QVariant musicConfiguration(bool multiple) const;
+    // A fresh folder with one untitled song "tune.wav" of these seconds.
+    Q_INVOKABLE QString makeSong(double seconds);
     Q_INVOKABLE QString pickedFolder() const;
+    // The names in the picked-files folder, hidden ones included.
+    Q_INVOKABLE QStringList pickedFiles() const;
     Q_INVOKABLE QObject *newCustomPicker(const QString &folder, bool multiple);
     Q_INVOKABLE void setAllowed(bool allow) { m_delegate->allow = allow; }
     Q_INVOKABLE int asks() const { return m_delegate->asks; }

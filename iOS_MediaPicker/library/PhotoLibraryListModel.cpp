@@ -1,6 +1,10 @@
 #include "PhotoLibraryListModel.h"
 
+#include "Utilities.h"
+
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -10,6 +14,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -51,13 +57,18 @@ void collect(const QString &folder, const QSet<PhotoLibraryListModel::Kind> &kin
             continue;
         }
         seen.insert(path);
-        entries.append({path, *kind, info.lastModified()});
+        entries.append({path, *kind, info.lastModified(), {}, {}});
     }
 }
 
 } // namespace
 
 PhotoLibraryListModel::PhotoLibraryListModel(QObject *parent) : QAbstractListModel(parent) {}
+
+PhotoLibraryListModel::~PhotoLibraryListModel()
+{
+    m_liveGeneration->store(0);
+}
 
 QSet<PhotoLibraryListModel::Kind>
 PhotoLibraryListModel::kindsFor(const QList<MediaFormat> &mediaTypes)
@@ -100,9 +111,45 @@ QList<PhotoLibraryListModel::Entry> PhotoLibraryListModel::scan(const QStringLis
     return entries;
 }
 
+PhotoLibraryListModel::Entry PhotoLibraryListModel::described(Entry entry,
+                                                              const QString &thumbnailFolder)
+{
+    const QUrl url = QUrl::fromLocalFile(entry.path);
+    double seconds = std::numeric_limits<double>::quiet_NaN();
+    if (entry.kind == Kind::image) {
+        entry.thumbnail = url;
+    } else if (entry.kind == Kind::video) {
+        const auto [frame, duration] = Utilities::videoThumbnailAndDuration(url);
+        seconds = duration;
+        const QByteArray key =
+            (entry.path + QString::number(entry.modified.toMSecsSinceEpoch())).toUtf8();
+        const QString file =
+            QDir(thumbnailFolder)
+                .filePath(QString::fromLatin1(
+                              QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex()) +
+                          QStringLiteral(".png"));
+        if (!frame.isNull() && QDir().mkpath(thumbnailFolder) && frame.save(file, "PNG")) {
+            entry.thumbnail = QUrl::fromLocalFile(file);
+        }
+    } else if (entry.kind == Kind::audio) {
+        seconds = Utilities::mediaDuration(url);
+    }
+    if (std::isfinite(seconds)) {
+        entry.duration = Utilities::formatDuration(seconds);
+    }
+    return entry;
+}
+
+QString PhotoLibraryListModel::thumbnailFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+        .filePath(QStringLiteral("library_thumbnails"));
+}
+
 void PhotoLibraryListModel::reload()
 {
     const quint64 generation = ++m_generation;
+    m_liveGeneration->store(generation);
     if (!m_loading) {
         m_loading = true;
         Q_EMIT loadingChanged();
@@ -143,6 +190,36 @@ void PhotoLibraryListModel::apply(quint64 generation, QList<Entry> entries)
         Q_EMIT selectionChanged();
     }
     Q_EMIT loaded();
+    describeEntries();
+}
+
+void PhotoLibraryListModel::describeEntries()
+{
+    QThreadPool::globalInstance()->start([model = QPointer<PhotoLibraryListModel>(this),
+                                          generation = m_generation, live = m_liveGeneration,
+                                          entries = m_entries, folder = thumbnailFolder()] {
+        for (int row = 0; row < entries.size() && live->load() == generation; ++row) {
+            Entry entry = described(entries.at(row), folder);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [model, generation, row, entry = std::move(entry)] {
+                    if (model) {
+                        model->describe(generation, row, entry);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
+void PhotoLibraryListModel::describe(quint64 generation, int row, const Entry &entry)
+{
+    if (generation != m_generation || row >= count()) {
+        return;
+    }
+    m_entries[row].thumbnail = entry.thumbnail;
+    m_entries[row].duration = entry.duration;
+    Q_EMIT dataChanged(index(row), index(row), {ThumbnailRole, DurationRole});
 }
 
 bool PhotoLibraryListModel::isSelected(int row) const
@@ -207,6 +284,10 @@ QVariant PhotoLibraryListModel::data(const QModelIndex &index, int role) const
         return static_cast<int>(item.kind);
     case SelectedRole:
         return isSelected(index.row());
+    case ThumbnailRole:
+        return item.thumbnail;
+    case DurationRole:
+        return item.duration;
     default:
         return {};
     }
@@ -214,10 +295,8 @@ QVariant PhotoLibraryListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> PhotoLibraryListModel::roleNames() const
 {
-    return {{UrlRole, "url"},
-            {FileNameRole, "fileName"},
-            {KindRole, "kind"},
-            {SelectedRole, "selected"}};
+    return {{UrlRole, "url"},           {FileNameRole, "fileName"},   {KindRole, "kind"},
+            {SelectedRole, "selected"}, {ThumbnailRole, "thumbnail"}, {DurationRole, "duration"}};
 }
 
 } // namespace iOS_MediaPicker

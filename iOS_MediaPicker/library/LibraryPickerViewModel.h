@@ -1,26 +1,31 @@
 #pragma once
 
 #include "ConfigurationModel.h"
+#include "LibraryPickCoordinator.h"
 #include "PhotoLibraryListModel.h"
-#include "PhotoPickCoordinator.h"
 
 #include <QList>
 #include <QObject>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <QUrl>
 #include <QVariant>
 
+#include <memory>
+
 namespace iOS_MediaPicker {
 
-// The photo library browser: the user's Videos and Pictures by the
-// configuration's media types. With a limit of one a tap picks; otherwise
-// taps select and Next picks the selection. Picked files are copied under
-// the progress alert before they are handed back.
-class PhotoLibraryPickerViewModel : public QObject
+// A library browser: the files of its folders by the configuration. With a
+// limit of one a tap picks; otherwise taps select and Next picks the
+// selection. The coordinator turns the picked files into the items handed
+// back, under the progress alert.
+class LibraryPickerViewModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    // A ConfigurationModel in a QVariant; anything else gives videos, one.
+    QML_UNCREATABLE("The photo and music browsers' common part")
+    // A ConfigurationModel in a QVariant; anything else gives the browser's
+    // own default.
     Q_PROPERTY(QVariant configuration READ configuration WRITE setConfiguration NOTIFY
                    configurationChanged)
     Q_PROPERTY(bool multipleSelection READ multipleSelection NOTIFY configurationChanged)
@@ -30,7 +35,7 @@ class PhotoLibraryPickerViewModel : public QObject
     Q_PROPERTY(bool alertShown READ alertShown NOTIFY alertShownChanged)
 
 public:
-    explicit PhotoLibraryPickerViewModel(QObject *parent = nullptr);
+    using KindsRule = QSet<PhotoLibraryListModel::Kind> (*)(const QList<MediaFormat> &);
 
     QVariant configuration() const { return QVariant::fromValue(m_configuration); }
     void setConfiguration(const QVariant &configuration);
@@ -40,8 +45,8 @@ public:
     void setFolders(const QStringList &folders);
 
     PhotoLibraryListModel *model() { return &m_model; }
-    AlertViewController *alert() const { return m_coordinator.alert(); }
-    bool alertShown() const { return m_coordinator.alertShown(); }
+    AlertViewController *alert() const { return m_coordinator->alert(); }
+    bool alertShown() const { return m_coordinator->alertShown(); }
 
     Q_INVOKABLE void reload();
     // A tap on a row: picks it, or with several allowed toggles it.
@@ -55,18 +60,25 @@ Q_SIGNALS:
     void configurationChanged();
     void foldersChanged();
     void alertShownChanged();
-    // The copies of a finished pick, each handed back as a video.
+    // The items of a finished pick, and their files.
     void picked(const QList<QUrl> &urls);
     void pickedItems(const iOS_MediaPicker::MediaItems &items);
     void closed();
 
+protected:
+    LibraryPickerViewModel(std::unique_ptr<LibraryPickCoordinator> coordinator,
+                           ConfigurationModel defaultConfiguration, QStringList folders,
+                           KindsRule kinds, QObject *parent);
+
 private:
     void handBack(const MediaItems &items);
 
+    std::unique_ptr<LibraryPickCoordinator> m_coordinator;
+    ConfigurationModel m_defaultConfiguration;
     ConfigurationModel m_configuration;
-    QStringList m_folders = PhotoLibraryListModel::libraryFolders();
+    QStringList m_folders;
+    KindsRule m_kinds;
     PhotoLibraryListModel m_model;
-    PhotoPickCoordinator m_coordinator;
 };
 
 } // namespace iOS_MediaPicker

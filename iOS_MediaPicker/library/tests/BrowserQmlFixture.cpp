@@ -1,6 +1,9 @@
 #include "BrowserQmlFixture.h"
 
 #include "FilePathManager.h"
+#include "TestMedia.h"
+
+#include <QDir>
 
 #include <chrono>
 #include <filesystem>
@@ -55,6 +58,26 @@ QString BrowserQmlFixture::makeVideos(int count)
                                                    std::chrono::minutes(i));
     }
     return QString::fromStdString(folder.string());
+}
+
+QVariant BrowserQmlFixture::musicConfiguration(bool multiple) const
+{
+    return QVariant::fromValue(ConfigurationModel::createMusicPicker(
+        multiple ? SelectionLimit::infinity : SelectionLimit::one));
+}
+
+QString BrowserQmlFixture::makeSong(double seconds)
+{
+    m_folders.push_back(std::make_unique<TarnwickTest::TempFolder>());
+    const auto &folder = m_folders.back()->path();
+    TarnwickTest::TestMedia(folder).wavTone("tune.wav", {440.0, seconds});
+    return QString::fromStdString(folder.string());
+}
+
+QStringList BrowserQmlFixture::pickedFiles() const
+{
+    return QDir(FilePathManager::pickedFilesDirectory())
+        .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 QString BrowserQmlFixture::pickedFolder() const

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import iOS_MediaPicker.Import
+import iOS_MediaPicker.Library
 
 // The component's own browser over the photo library list: taps ask the
 // delegate before selecting, Next hands the selection back, Close asks to
