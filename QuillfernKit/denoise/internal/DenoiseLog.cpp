@@ -1,0 +1,3 @@
+#include "DenoiseLog.h"
+
+Q_LOGGING_CATEGORY(lcDenoise, "tarnwick.denoise")
