@@ -4,12 +4,17 @@
 
 #include <QAudioOutput>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QtDebug>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace QuillfernKit {
 
@@ -46,9 +51,24 @@ void PlayerViewModel::connectPlayer()
                     onFinish();
                 }
             });
+    connect(m_player, &QMediaPlayer::positionChanged, this, &PlayerViewModel::positionReported);
+    connect(m_player, &QMediaPlayer::videoOutputChanged, this, &PlayerViewModel::watchVideoSink);
     m_positionTimer.setInterval(positionIntervalMilliseconds);
     connect(&m_positionTimer, &QTimer::timeout, this, &PlayerViewModel::updatePosition);
     m_positionTimer.start();
+    m_seekSettleTimer.setSingleShot(true);
+    m_seekSettleTimer.setInterval(seekSettleMilliseconds);
+    connect(&m_seekSettleTimer, &QTimer::timeout, this, &PlayerViewModel::seekArrived);
+    watchVideoSink();
+}
+
+void PlayerViewModel::watchVideoSink()
+{
+    disconnect(m_frameConnection);
+    if (QVideoSink *sink = m_player->videoSink()) {
+        m_frameConnection =
+            connect(sink, &QVideoSink::videoFrameChanged, this, &PlayerViewModel::frameReported);
+    }
 }
 
 void PlayerViewModel::setRate(float rate)
@@ -67,6 +87,10 @@ void PlayerViewModel::load(const QUrl &item, bool muted)
 {
     if (m_player) {
         m_durationSettled = false;
+        // The player ignores its own URL: the file under it may be new.
+        if (m_player->source() == item) {
+            m_player->setSource(QUrl());
+        }
         m_player->setSource(item);
         m_audioOutput->setMuted(muted);
     }
@@ -120,7 +144,7 @@ void PlayerViewModel::seekTo(double milliseconds)
         return;
     }
     if (m_player) {
-        m_player->setPosition(std::llround(milliseconds));
+        requestSeek(std::llround(milliseconds));
     }
 }
 
@@ -130,6 +154,63 @@ void PlayerViewModel::seekBy(double milliseconds)
         return;
     }
     seekTo(milliseconds > 0 ? std::min(milliseconds, m_fileDurationMS) : 0.0);
+}
+
+void PlayerViewModel::requestSeek(qint64 milliseconds)
+{
+    m_seekTarget = milliseconds;
+    setCurrentTime(static_cast<double>(milliseconds));
+    if (m_seeksInFlight > 0) {
+        m_pendingSeek = milliseconds;
+        return;
+    }
+    sendSeek(milliseconds);
+}
+
+void PlayerViewModel::sendSeek(qint64 milliseconds)
+{
+    m_pendingSeek.reset();
+    m_sentSeek = milliseconds;
+    m_seekAwaitsFrame = m_player->videoSink() != nullptr && m_player->hasVideo();
+    ++m_seeksInFlight;
+    ++m_seeksSent;
+    m_maxSeeksInFlight = std::max(m_maxSeeksInFlight, m_seeksInFlight);
+    Q_EMIT seeksInFlightChanged();
+    m_seekSettleTimer.start();
+    m_player->setPosition(milliseconds);
+}
+
+void PlayerViewModel::seekArrived()
+{
+    if (m_seeksInFlight == 0) {
+        return;
+    }
+    m_seekSettleTimer.stop();
+    --m_seeksInFlight;
+    Q_EMIT seeksInFlightChanged();
+    if (m_pendingSeek) {
+        sendSeek(*m_pendingSeek);
+    } else {
+        m_seekTarget.reset();
+    }
+}
+
+void PlayerViewModel::positionReported(qint64 milliseconds)
+{
+    if (m_seeksInFlight > 0 && !m_seekAwaitsFrame &&
+        std::abs(milliseconds - m_sentSeek) <= seekArrivalToleranceMilliseconds) {
+        seekArrived();
+    }
+}
+
+void PlayerViewModel::frameReported(const QVideoFrame &frame)
+{
+    // Frames decoded before the seek may still be on their way.
+    const qint64 startMilliseconds = frame.startTime() / 1000;
+    if (m_seekAwaitsFrame && (frame.startTime() < 0 || std::abs(startMilliseconds - m_sentSeek) <=
+                                                           seekArrivalToleranceMilliseconds)) {
+        seekArrived();
+    }
 }
 
 void PlayerViewModel::onPlay()
@@ -180,7 +261,8 @@ void PlayerViewModel::setCurrentTime(double milliseconds)
 
 void PlayerViewModel::updatePosition()
 {
-    const double position = static_cast<double>(m_player->position());
+    // While seeking, the player still reports where it stood before.
+    const double position = static_cast<double>(m_seekTarget.value_or(m_player->position()));
     setCurrentTime(std::min(m_fileDurationMS, std::max(position, 0.0)));
 }
 
@@ -235,6 +317,9 @@ void PlayerViewModel::loadVideoWithSeparateAudio(FFmpegWorkerProtocol &runner, c
     }
     const QString output = separateAudioWorkingFile();
     const QFileInfo outputInfo(output);
+    // Written aside first; the extension tells ffmpeg the container.
+    const QString partial =
+        outputInfo.absolutePath() + QStringLiteral("/partial_") + outputInfo.fileName();
     if (!QDir().mkpath(outputInfo.absolutePath()) ||
         !QFile::setPermissions(outputInfo.absolutePath(), QFileDevice::ReadOwner |
                                                               QFileDevice::WriteOwner |
@@ -256,12 +341,22 @@ void PlayerViewModel::loadVideoWithSeparateAudio(FFmpegWorkerProtocol &runner, c
                                                           "1:a:0",
                                                           "-c",
                                                           "copy",
-                                                          "file:" + output.toStdString()};
-    runner.executeFFmpeg(arguments, [output, completion = std::move(completion)](
+                                                          "file:" + partial.toStdString()};
+    runner.executeFFmpeg(arguments, [output, partial, completion = std::move(completion)](
                                         bool success, const std::string &log) {
         if (!success) {
             qWarning().noquote() << "ERROR: Failed to combine the video with the separate audio: " +
                                         QString::fromStdString(log).trimmed().section('\n', -1);
+            completion(std::nullopt);
+            return;
+        }
+        // In one step over the file a player may still be reading.
+        std::error_code error;
+        std::filesystem::rename(partial.toStdString(), output.toStdString(), error);
+        if (error) {
+            qWarning().noquote() << "ERROR: Failed to replace " + output + ": " +
+                                        QString::fromStdString(error.message());
+            QFile::remove(partial);
             completion(std::nullopt);
             return;
         }

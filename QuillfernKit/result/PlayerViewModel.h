@@ -14,6 +14,7 @@
 #include <optional>
 
 class QAudioOutput;
+class QVideoFrame;
 
 namespace QuillfernKit {
 
@@ -30,11 +31,20 @@ class PlayerViewModel : public QObject, public PlayerControlProtocol
     Q_PROPERTY(double currentTime READ currentTime NOTIFY currentTimeChanged)
     Q_PROPERTY(double fileDurationMS READ fileDurationMS NOTIFY fileDurationMSChanged)
     Q_PROPERTY(float rate READ rate WRITE setRate NOTIFY rateChanged)
+    Q_PROPERTY(int seeksInFlight READ seeksInFlight NOTIFY seeksInFlightChanged)
+    Q_PROPERTY(int maxSeeksInFlight READ maxSeeksInFlight NOTIFY seeksInFlightChanged)
+    Q_PROPERTY(int seeksSent READ seeksSent NOTIFY seeksInFlightChanged)
 
 public:
     using SeparateAudioCompletion = std::function<void(const std::optional<QUrl> &item)>;
 
     static constexpr int positionIntervalMilliseconds = 50;
+    // A seek whose picture or position has not come back by then counts as
+    // done, so that a player that never answers holds no seek back for good.
+    static constexpr int seekSettleMilliseconds = 1000;
+    // How near to a seek's target the player's position (or, with a
+    // picture, the first frame's time) must come to count as having got there.
+    static constexpr qint64 seekArrivalToleranceMilliseconds = 500;
 
     // Without a URL there is no player: every player operation is skipped.
     explicit PlayerViewModel(const std::optional<QUrl> &url = std::nullopt,
@@ -49,7 +59,8 @@ public:
     // Applies at once while playing, otherwise at the next play().
     void setRate(float rate);
 
-    // Makes the item current with the player muted or not, and goes back to 0.
+    // Makes the item current with the player muted or not, and goes back to
+    // 0. The URL the player holds is read anew: its file may have changed.
     Q_INVOKABLE void load(const QUrl &item, bool muted);
     Q_INVOKABLE void togglePlayPause();
     Q_INVOKABLE void toggleMute();
@@ -61,6 +72,17 @@ public:
     // Seeks exactly to the position clamped into 0..fileDurationMS.
     Q_INVOKABLE void seekBy(double milliseconds);
 
+    // Seeks never wait on the GUI thread: one is sent to the player at a
+    // time, and the next only once the previous one's picture has reached
+    // the video sink (without a picture: once the player's position has got
+    // there). Seeks asked for meanwhile replace one another; the latest is
+    // sent, so the player always ends at the last target.
+    int seeksInFlight() const { return m_seeksInFlight; }
+    // The most seeks ever in flight together: for tests and measurements.
+    int maxSeeksInFlight() const { return m_maxSeeksInFlight; }
+    // How many seeks reached the player: for tests and measurements.
+    int seeksSent() const { return m_seeksSent; }
+
     void onPlay() override;
     void onPause() override;
     void onFinish() override;
@@ -70,7 +92,8 @@ public:
     // audio in place of its own sound: a stream copy of the picture (its
     // rotation kept) and of the separate audio. The completion runs on the
     // main thread with the file's URL, or with nothing when the audio file
-    // has no audio track or the file cannot be made.
+    // has no audio track or the file cannot be made. The file is written
+    // aside and then replaces the earlier one in one step.
     static void loadVideoWithSeparateAudio(FFmpegWorkerProtocol &runner, const QUrl &videoURL,
                                            const QUrl &audioURL,
                                            SeparateAudioCompletion completion);
@@ -83,6 +106,7 @@ Q_SIGNALS:
     void currentTimeChanged();
     void fileDurationMSChanged();
     void rateChanged();
+    void seeksInFlightChanged();
 
 private:
     void connectPlayer();
@@ -93,6 +117,12 @@ private:
     void durationReported(qint64 milliseconds);
     void errorReported(QMediaPlayer::Error error, const QString &description);
     void playbackStateReported(QMediaPlayer::PlaybackState state);
+    void requestSeek(qint64 milliseconds);
+    void sendSeek(qint64 milliseconds);
+    void seekArrived();
+    void positionReported(qint64 milliseconds);
+    void frameReported(const QVideoFrame &frame);
+    void watchVideoSink();
 
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_audioOutput = nullptr;
@@ -104,6 +134,19 @@ private:
     // The duration of the current item is known or has failed to load.
     bool m_durationSettled = false;
     float m_rate = 1.0f;
+    QTimer m_seekSettleTimer;
+    QMetaObject::Connection m_frameConnection;
+    // The latest target asked for, until the player stands there.
+    std::optional<qint64> m_seekTarget;
+    // The target waiting for the seek in flight to arrive.
+    std::optional<qint64> m_pendingSeek;
+    // The target of the seek in flight.
+    qint64 m_sentSeek = 0;
+    // The seek in flight waits for a picture rather than a position.
+    bool m_seekAwaitsFrame = false;
+    int m_seeksInFlight = 0;
+    int m_maxSeeksInFlight = 0;
+    int m_seeksSent = 0;
 };
 
 } // namespace QuillfernKit

@@ -1,10 +1,16 @@
 #pragma once
 
 #include "AudioMixControlsViewModel.h"
+#include "AudioMixerEngine.h"
 #include "ComparisonScreenDelegate.h"
+#include "ExportableViewModel.h"
+#include "ExportFileType.h"
+#include "ExportHelper.h"
 #include "FFmpegWorkerService.h"
 #include "FileInfoVerifier.h"
+#include "ProgressProtocol.h"
 #include "ProgressScreenViewModel.h"
+#include "QuillfernAudioMixer.h"
 #include "QuillfernFileInfo.h"
 #include "QuillfernProcessState.h"
 #include "QuillfernProtocol.h"
@@ -17,6 +23,7 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <QUrl>
+#include <QVariant>
 
 #include <memory>
 #include <optional>
@@ -29,10 +36,16 @@ namespace QuillfernKit {
 // Holds the input record (with the stems once the job has finished), the
 // two stems' mix controls and the loading overlay's state. Runs its jobs on
 // an FFmpeg runner of its own. Keeps the display awake while a job runs.
-// Main thread only.
-class QuillfernManager : public QObject,
+//
+// Once the stems exist it exports them: a stem as it is or under the
+// picture of the input video, both stems one after the other, or their mix
+// as the live preview plays it, saved into the output folder under the
+// picked file's name. One export runs at a time; it ends done, failed or
+// cancelled, and nothing of it changes after that end. Main thread only.
+class QuillfernManager : public ExportableViewModel,
                          public QuillfernProtocol,
-                         public UserInterfaceUpdateProtocol
+                         public UserInterfaceUpdateProtocol,
+                         public ProgressProtocol
 {
     Q_OBJECT
     QML_ELEMENT
@@ -44,17 +57,16 @@ class QuillfernManager : public QObject,
     Q_PROPERTY(QString processState READ processStateIdentifier NOTIFY processStateChanged)
     Q_PROPERTY(bool isProcessOngoing READ isProcessOngoing NOTIFY isProcessOngoingChanged)
     Q_PROPERTY(bool isProcessed READ isProcessed NOTIFY isProcessedChanged)
-    Q_PROPERTY(ProgressScreenViewModel *progressViewModel READ progressViewModel CONSTANT)
     Q_PROPERTY(QuillfernViewModel *quillfernViewModel READ quillfernViewModel NOTIFY
                    quillfernViewModelChanged)
     // The input record; an absent stem reads as an empty text.
     Q_PROPERTY(QString filePath READ filePath NOTIFY fileInfoModelChanged)
     Q_PROPERTY(QString vocalOutputPath READ vocalOutputPath NOTIFY fileInfoModelChanged)
     Q_PROPERTY(QString musicOutputPath READ musicOutputPath NOTIFY fileInfoModelChanged)
-    Q_PROPERTY(QString alertMessage READ alertMessage CONSTANT)
     Q_PROPERTY(bool navigateToExportScreen READ navigateToExportScreen WRITE
                    setNavigateToExportScreen NOTIFY navigateToExportScreenChanged)
-    Q_PROPERTY(QList<QUrl> exportedFileURL READ exportedFileURL NOTIFY exportedFileURLChanged)
+    // The export the export screen starts: an opaque value, absent before the first choice.
+    Q_PROPERTY(QVariant exportFileType READ exportFileTypeValue NOTIFY exportFileTypeChanged)
     Q_PROPERTY(AudioMixControlsViewModel *vocalAudioControlsViewModel READ
                    vocalAudioControlsViewModel CONSTANT)
     Q_PROPERTY(AudioMixControlsViewModel *instrumentsAudioControlsViewModel READ
@@ -91,7 +103,7 @@ public:
     bool isProcessOngoing() const { return m_isProcessOngoing; }
     void setIsProcessOngoing(bool ongoing);
     bool isProcessed() const { return m_isProcessed; }
-    ProgressScreenViewModel *progressViewModel() const { return m_progressViewModel; }
+    ProgressScreenViewModel *progressViewModel() const override { return m_progressViewModel; }
     QuillfernViewModel *quillfernViewModel() const { return m_quillfernViewModel.get(); }
     Tarnwick::FFmpegWorkerService &ffmpegWorkerProtocol() { return m_ffmpegWorkerProtocol; }
     const QuillfernFileInfo &fileInfoModel() const { return m_fileInfoModel; }
@@ -99,10 +111,14 @@ public:
     QString vocalOutputPath() const { return m_fileInfoModel.vocalOutputPath.value_or(QString()); }
     QString musicOutputPath() const { return m_fileInfoModel.musicOutputPath.value_or(QString()); }
     const std::optional<QUrl> &inputFileURL() const { return m_inputFileURL; }
-    const QString &alertMessage() const { return m_alertMessage; }
+    QString alertMessage() const override { return m_alertMessage; }
     bool navigateToExportScreen() const { return m_navigateToExportScreen; }
     void setNavigateToExportScreen(bool navigate);
-    const QList<QUrl> &exportedFileURL() const { return m_exportedFileURL; }
+    QList<QUrl> exportedFileURL() const override { return m_exportedFileURL; }
+    const std::optional<ExportFileType> &exportFileType() const { return m_exportFileType; }
+    QVariant exportFileTypeValue() const;
+    AudioMixer *audioMixer() const { return m_audioMixer; }
+    bool isExporting() const { return m_exportRunning; }
     const QString &exportDirectory() const { return m_exportDirectory; }
     AudioMixControlsViewModel *vocalAudioControlsViewModel() const { return m_vocalControls; }
     AudioMixControlsViewModel *instrumentsAudioControlsViewModel() const
@@ -134,7 +150,25 @@ public:
                                 std::optional<double> duration, bool isRetry) override;
     void showError(const QString &title, const QString &message) override;
     // Progress of a mix export, in percent.
-    void progressDidUpdate(double progress);
+    void progressDidUpdate(double progress) override;
+
+    // The export sheet's choice: builds the export from the stems, the stem
+    // rows and the mixer's settings and, half a second later, asks for the
+    // export screen. Returns at once; the choice's click event follows.
+    // Nothing is built while a stem is missing, for a video export without
+    // an input video, or for a mix before the mixer has opened both stems.
+    void exportTracks(QuillfernExportOptionType option, ExportMediaType mediaType,
+                      AudioMixerEngine *audioMixerEngine);
+    // The same with the option and the media type as their positions in
+    // allQuillfernExportOptionTypes and allExportMediaTypes.
+    Q_INVOKABLE void exportTracks(int option, int mediaType, AudioMixerEngine *audioMixerEngine);
+    void prepareExport(QuillfernExportOptionType option, ExportMediaType mediaType,
+                       AudioMixerEngine *audioMixerEngine);
+    void startExporting(const ExportFileType &exportFileType) override;
+    void resetExportProcessStates() override;
+    void cancelExportProcess() override;
+    // The clock of the output names' stamps; tests fix it.
+    void setSaveClock(ExportHelper::Clock clock) { m_saveClock = std::move(clock); }
 
     // Waits of the job's server exchange; tests shorten them.
     void setJobTimings(int statusCheckDelayMs, int transferTimeoutMs);
@@ -149,9 +183,7 @@ Q_SIGNALS:
     void quillfernViewModelChanged();
     void fileInfoModelChanged();
     void navigateToExportScreenChanged();
-    void exportedFileURLChanged();
-    // The manager's own change notification, after a failure or a completion.
-    void changed();
+    void exportFileTypeChanged();
 
 private:
     void keepScreenAwake();
@@ -161,6 +193,26 @@ private:
     void incrementSessionCount();
     void setMediaType(MediaType type);
     void setIsProcessed(bool processed);
+
+    // Export steps; each callback first checks that its export still runs.
+    using SaveDone = std::function<void(const std::optional<QString> &savedPath)>;
+    std::optional<ExportFileType> buildExport(QuillfernExportOptionType option,
+                                              ExportMediaType mediaType,
+                                              const AudioMixerEngine *audioMixerEngine) const;
+    QList<MixAudioFileModel> mixModels(const AudioMixerEngine &engine) const;
+    void exportVideo(const ExportVideoFileModel &model, SaveDone done);
+    void exportAudio(const ExportAudioFileModel &model, SaveDone done);
+    template <class Model> void exportItems(QList<Model> models, int index, QList<QUrl> saved);
+    void exportMixVideo(const ExportMixVideoFileModel &model);
+    void exportMixAudio(const QList<MixAudioFileModel> &mixAudioFileModels, double speed);
+    void saveFile(const QString &inputURL, const QString &exportedURL,
+                  ExportOperationType operation, SaveDone done);
+    SaveDone finishSingleExport();
+    bool isCurrentExport(quint64 generation) const;
+    void onExportSucceeded(const QList<QUrl> &urls);
+    void onExportFailed();
+    void logExportOutcome(bool success);
+    void logDownloadEvent(const QString &value);
 
     bool m_showLoading = false;
     QString m_loadingTitle;
@@ -174,10 +226,17 @@ private:
     std::optional<QUrl> m_inputFileURL;
     const QString m_alertMessage;
     bool m_navigateToExportScreen = false;
+    std::optional<ExportFileType> m_exportFileType;
     QList<QUrl> m_exportedFileURL;
+    // The running export; a callback of an earlier one finds another number.
+    std::optional<ExportFileType> m_runningExport;
+    quint64 m_exportGeneration = 0;
+    bool m_exportRunning = false;
+    ExportHelper::Clock m_saveClock = &QDateTime::currentDateTime;
     const QString m_exportDirectory;
     AudioMixControlsViewModel *m_vocalControls;
     AudioMixControlsViewModel *m_instrumentsControls;
+    AudioMixer *m_audioMixer;
     QPointer<QObject> m_delegateObject;
     ComparisonScreenDelegate *m_delegate = nullptr;
     const FileInfoVerifier m_verifier;

@@ -29,6 +29,35 @@ QuillfernScreenFactory::~QuillfernScreenFactory()
     delete m_manager;
 }
 
+void QuillfernScreenFactory::setupPreview()
+{
+    const QuillfernFileInfo &record = m_manager->fileInfoModel();
+    if (!record.vocalOutputPath || !record.musicOutputPath) {
+        return;
+    }
+    m_audioMixer->loadTracks(QUrl::fromLocalFile(*record.vocalOutputPath),
+                             QUrl::fromLocalFile(*record.musicOutputPath));
+    m_audioMixer->setVocalsVolume(
+        static_cast<float>(m_manager->vocalAudioControlsViewModel()->volume()));
+    m_audioMixer->setInstrumentsVolume(
+        static_cast<float>(m_manager->instrumentsAudioControlsViewModel()->volume()));
+    m_player->load(QUrl::fromLocalFile(record.filePath), true);
+}
+
+void QuillfernScreenFactory::showProfile()
+{
+    if (ComparisonScreenDelegate *delegate = m_manager->delegate()) {
+        delegate->showProfile();
+    }
+}
+
+void QuillfernScreenFactory::backToHome()
+{
+    if (ComparisonScreenDelegate *delegate = m_manager->delegate()) {
+        delegate->backToHome();
+    }
+}
+
 void QuillfernScreenFactory::scheduleReviewRequest()
 {
     if (std::exchange(m_reviewScheduled, true)) {

@@ -51,6 +51,13 @@ public:
     PlayerViewModel *player() const { return m_player; }
     Tarnwick::FFmpegWorkerService &playerRunner() { return m_playerRunner; }
 
+    // Puts the record's stems into the mixer at the stem rows' volumes and
+    // the input file into the player, muted; nothing while a stem is absent.
+    Q_INVOKABLE void setupPreview();
+    // The delegate's profile and way home; nothing once it is gone.
+    Q_INVOKABLE void showProfile();
+    Q_INVOKABLE void backToHome();
+
     // Considers a store review a second from now, at most once per screen.
     Q_INVOKABLE void scheduleReviewRequest();
     // Asks for a store review when the delegate's switches and the count of

@@ -122,6 +122,8 @@ TEST_F(QuillfernManagerTest, StartsWithItsDocumentedState)
     EXPECT_TRUE(manager->exportedFileURL().isEmpty());
     EXPECT_EQ(manager->quillfernViewModel(), nullptr);
     EXPECT_FALSE(manager->inputFileURL());
+    EXPECT_FALSE(manager->isVideo());
+    EXPECT_TRUE(makeManager(path(m_folder.file("clip.mp4")))->isVideo());
     for (auto [controls, title] :
          {std::pair{manager->vocalAudioControlsViewModel(), "Vocals"},
           std::pair{manager->instrumentsAudioControlsViewModel(), "Instruments"}}) {
@@ -161,8 +163,8 @@ TEST_F(QuillfernManagerTest, StartPathsWithoutAToken)
         EXPECT_FALSE(manager->progressViewModel()->isProcessFailed());
         EXPECT_EQ(manager->quillfernViewModel(), nullptr);
         EXPECT_FALSE(manager->inputFileURL());
-        // Without a token the retry does not take the record's kind.
-        EXPECT_TRUE(manager->isVideo());
+        // Without a token neither start changes the kind: the song's stays.
+        EXPECT_FALSE(manager->isVideo());
         ASSERT_TRUE(TarnwickTest::waitUntil(
             [&] { return manager->progressViewModel()->isProcessFailed(); }, 2000));
         ProgressScreenViewModel sheet;

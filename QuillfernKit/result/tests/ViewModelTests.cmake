@@ -14,3 +14,6 @@ tarnwick_add_gtest(result_vm_qml_tests QT
 tarnwick_add_gtest(result_vm_mix_controls_tests QT
     SOURCES StemControlsMixTest.cpp
     LIBS quillfern_result)
+tarnwick_add_gtest(result_player_seek_tests QT
+    SOURCES PlayerSeekTest.cpp
+    LIBS quillfern_result Qt6::Multimedia)

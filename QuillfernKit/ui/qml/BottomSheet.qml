@@ -11,6 +11,9 @@ Popup {
 
     // The usual resting height: half the window.
     readonly property real mediumHeightFraction: 0.5
+    // The full height of the window; a sheet whose grownHeightFraction is
+    // this is pulled up to it by its grabber.
+    readonly property real largeHeightFraction: 1.0
     // The share of the window's height the sheet opens at.
     property real heightFraction: mediumHeightFraction
     // The taller share it can grow to; equal to heightFraction: it cannot grow.

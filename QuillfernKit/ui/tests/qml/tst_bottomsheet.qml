@@ -93,6 +93,21 @@ TestCase {
         verify(!findChild(fixed.contentItem, "grabber").visible);
     }
 
+    function test_largeDetentIsTheWholeWindowReachedByAPull() {
+        const sheet = openSheet({ grownHeightFraction: 1.0 });
+        compare(sheet.largeHeightFraction, 1.0);
+        compare(sheet.height, overlay().height * sheet.mediumHeightFraction);
+        const grabber = findChild(sheet.contentItem, "grabber");
+        waitForRendering(sheet.contentItem);
+        mouseDrag(grabber, grabber.width / 2, grabber.height / 2, 0, -80);
+        compare(sheet.grown, true);
+        compare(sheet.height, overlay().height);
+        compare(sheet.y, 0);
+        mouseDrag(grabber, grabber.width / 2, grabber.height / 2, 0, 80);
+        compare(sheet.height, overlay().height / 2);
+        verify(sheet.opened);
+    }
+
     function test_grabberPullsBetweenTheTwoHeights() {
         const sheet = openSheet({ heightFraction: 0.5, grownHeightFraction: 0.6 });
         const grabber = findChild(sheet.contentItem, "grabber");

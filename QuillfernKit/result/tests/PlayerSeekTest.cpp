@@ -1,0 +1,103 @@
+#include "AudioMixerEngine.h"
+#include "PlayerViewModel.h"
+
+#include "QtWait.h"
+#include "TestEnvironment.h"
+#include "TestMedia.h"
+
+#include <gtest/gtest.h>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include <cmath>
+
+using QuillfernKit::AudioMixerEngine;
+using QuillfernKit::PlayerViewModel;
+using TarnwickTest::TempFolder;
+using TarnwickTest::TestMedia;
+using TarnwickTest::waitUntil;
+
+namespace {
+
+QUrl urlOf(const std::filesystem::path &path)
+{
+    return QUrl::fromLocalFile(QString::fromStdString(path.string()));
+}
+
+// The preview's seek step as a drag makes it, for both engines.
+void dragStep(AudioMixerEngine &mixer, PlayerViewModel &player, double target)
+{
+    mixer.pause();
+    mixer.seek(target);
+    player.seekBy(target);
+    player.pause();
+}
+
+class PlayerSeekTest : public testing::Test
+{
+protected:
+    TempFolder folder;
+    TestMedia media{folder.path()};
+};
+
+} // namespace
+
+TEST_F(PlayerSeekTest, DragOfThirtyStepsKeepsOneSeekInFlightAndEndsAtTheLastTarget)
+{
+    const auto video = media.mp4WithSound("drag.mp4", 8, "1280x720");
+    const auto vocals = media.wavTone("vocals.wav", {.frequency = 440, .seconds = 8});
+    const auto instruments = media.wavTone("instruments.wav", {.frequency = 660, .seconds = 8});
+
+    AudioMixerEngine mixer(AudioMixerEngine::Output::nullOutput);
+    mixer.loadTracks(urlOf(vocals), urlOf(instruments));
+    PlayerViewModel player(urlOf(video));
+    QVideoSink sink;
+    player.player()->setVideoOutput(&sink);
+    qint64 lastFrameStart = -1;
+    QObject::connect(
+        &sink, &QVideoSink::videoFrameChanged,
+        [&lastFrameStart](const QVideoFrame &frame) { lastFrameStart = frame.startTime(); });
+    player.load(urlOf(video), true);
+    ASSERT_TRUE(waitUntil([&player] { return player.fileDurationMS() > 0; }, 10000));
+    ASSERT_TRUE(waitUntil([&player] { return player.player()->isSeekable(); }, 10000));
+    player.play();
+    mixer.play();
+    ASSERT_TRUE(waitUntil([&sink] { return sink.videoFrame().isValid(); }, 10000));
+
+    double target = 0;
+    for (int step = 0; step < 30; ++step) {
+        target = 500.0 + step * 173.0;
+        dragStep(mixer, player, target);
+        // One drag step per frame of a 60 Hz display.
+        TarnwickTest::processEventsFor(16);
+        EXPECT_LE(player.seeksInFlight(), 1);
+    }
+    ASSERT_TRUE(waitUntil([&player] { return player.seeksInFlight() == 0; }, 10000));
+
+    EXPECT_EQ(player.maxSeeksInFlight(), 1);
+    EXPECT_GE(player.seeksSent(), 2);
+    EXPECT_LE(player.seeksSent(), 30);
+    EXPECT_NEAR(mixer.currentDuration(), target, 1);
+    EXPECT_NEAR(double(player.player()->position()), target, 100);
+    EXPECT_NEAR(player.currentTime(), target, 100);
+    // The picture shown is the last target's.
+    EXPECT_TRUE(waitUntil(
+        [&] { return lastFrameStart >= 0 && std::abs(lastFrameStart / 1000.0 - target) <= 100; },
+        5000))
+        << lastFrameStart;
+}
+
+TEST_F(PlayerSeekTest, AudioInputSeeksOnceItsPositionHasArrived)
+{
+    PlayerViewModel player(urlOf(media.mp3Tone("audio.mp3", {.seconds = 4})));
+    ASSERT_TRUE(waitUntil([&player] { return player.fileDurationMS() > 0; }, 10000));
+    ASSERT_TRUE(waitUntil([&player] { return player.player()->isSeekable(); }, 10000));
+    for (const double target : {300.0, 900.0, 1500.0, 2100.0}) {
+        player.seekBy(target);
+    }
+    EXPECT_EQ(player.currentTime(), 2100);
+    ASSERT_TRUE(waitUntil([&player] { return player.seeksInFlight() == 0; }, 10000));
+    EXPECT_EQ(player.maxSeeksInFlight(), 1);
+    EXPECT_NEAR(double(player.player()->position()), 2100, 1);
+    EXPECT_EQ(player.currentTime(), 2100);
+}
