@@ -1,4 +1,5 @@
 #include "FFmpegProgramLocator.h"
+#include "MediaBackendWarmUp.h"
 #include "ResultLogging.h"
 #include "TarnwickApp.h"
 #include "Utilities.h"
@@ -14,6 +15,8 @@ Q_IMPORT_QML_PLUGIN(iOS_MediaPicker_ImportPlugin)
 
 int main(int argc, char *argv[])
 {
+    // First, so that it overlaps everything up to the first media player.
+    const Tarnwick::MediaBackendWarmUp mediaBackend;
     QGuiApplication app(argc, argv);
     QuillfernKit::ResultLogging::configureLibraries();
     Tarnwick::TarnwickApp::configureApplication();
