@@ -1,9 +1,10 @@
 // The Output tab's figures: its thumbnails against the same ffmpeg command
 // run in plain processes, the list of 5,000 files through the view model,
 // and the real QML view over them: the first frame with rows once the tab
-// shows, and the memory taken from before the tab to paging through to the
-// end with each page's thumbnails on screen. The view figures want a real
-// window: run under Xvfb with QT_QPA_PLATFORM=xcb.
+// is chosen (the screen made then, as the tab's Loader does), and the memory
+// taken from before the tab (a window already showing Home's kinds of items)
+// to paging through to the end with each page's thumbnails on screen. The
+// view figures want a real window: scripts/run-bench.sh gives them an Xvfb.
 #include "FFmpegProgramLocator.h"
 #include "FileListModel.h"
 #include "FileViewModel.h"
@@ -217,8 +218,9 @@ double residentMegabytes()
     return pages.value(1).toDouble() * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// The Output screen in a window of its own, hidden until shown(), over a
-// view model of the given folder.
+// The Output screen in a window of its own. Before the tab is chosen the
+// window already shows a page of Qt Quick Controls, as the program's does
+// (Home); choosing the tab makes the screen, as the tab's Loader does.
 class OutputWindow
 {
 public:
@@ -227,27 +229,13 @@ public:
     {
         m_engine.addImportPath(QStringLiteral("qrc:/"));
         Tarnwick::FileViewModel::installImageProvider(&m_engine);
-        QQmlComponent component(
-            &m_engine, QUrl(QStringLiteral("qrc:/Tarnwick/qml/output/OutputScreenView.qml")));
-        m_screen.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(
-            {{QStringLiteral("fileViewModel"), QVariant::fromValue(&m_model)},
-             {QStringLiteral("visible"), false}})));
-        if (!m_screen) {
-            throw std::runtime_error(component.errorString().toStdString());
-        }
         m_window.resize(900, 800);
-        m_screen->setParentItem(m_window.contentItem());
-        m_screen->setSize(m_window.size());
-        m_list = m_screen->property("fileListView").value<QQuickItem *>();
-        QSignalSpy swapped(&m_window, &QQuickWindow::frameSwapped);
-        m_window.show();
-        if (!swapped.wait(deadlineMs)) {
-            throw std::runtime_error("the window never drew");
-        }
+        m_home.reset(createHome());
+        drawFrame();
     }
 
-    // Shows the screen, as making its tab current does; the time until a
-    // frame with rows was on screen, in ms.
+    // Makes and shows the screen, as making its tab current does; the time
+    // until a frame with rows was on screen, in ms.
     double showUntilFirstFrameWithRows()
     {
         std::atomic<bool> rowsSynced = false;
@@ -256,7 +244,7 @@ public:
         // Both run on the render thread; the GUI thread waits during the sync.
         const auto sync = QObject::connect(
             &m_window, &QQuickWindow::beforeSynchronizing, &m_window,
-            [&] { rowsSynced = rowsSynced || m_list->property("count").toInt() > 0; },
+            [&] { rowsSynced = rowsSynced || (m_list && m_list->property("count").toInt() > 0); },
             Qt::DirectConnection);
         const auto swap = QObject::connect(
             &m_window, &QQuickWindow::frameSwapped, &m_window,
@@ -267,7 +255,9 @@ public:
             },
             Qt::DirectConnection);
         clock.start();
-        m_screen->setVisible(true);
+        m_home->setVisible(false);
+        m_screen.reset(createScreen());
+        m_list = m_screen->property("fileListView").value<QQuickItem *>();
         const bool drawn = TarnwickTest::waitUntil([&] { return frameNs >= 0; }, deadlineMs);
         QObject::disconnect(sync);
         QObject::disconnect(swap);
@@ -295,6 +285,58 @@ public:
     }
 
 private:
+    // Home's kinds of items, drawn before the tab is chosen: its title, its
+    // two feature cards and the tab bar with icons.
+    QQuickItem *createHome()
+    {
+        QQmlComponent component(&m_engine);
+        component.setData(R"(import QtQuick
+import QtQuick.Controls
+import Tarnwick
+Page {
+    Column {
+        spacing: 20
+        Label { text: "Tarnwick"; font.bold: true; font.pixelSize: 28 }
+        FeatureCard { text: "Separate"; symbol: "music.note.list"; topColor: "#5b3cc4"; bottomColor: "#2c1a75" }
+        FeatureCard { text: "Denoise"; symbol: "apps.grid"; topColor: "#1f7a8c"; bottomColor: "#0b3c49" }
+    }
+    footer: TabBar {
+        TabButton { text: "Home"; icon.source: "qrc:/Tarnwick/qml/icons/house.svg"; display: AbstractButton.TextUnderIcon }
+        TabButton { text: "Output"; icon.source: "qrc:/Tarnwick/qml/icons/folder.svg"; display: AbstractButton.TextUnderIcon }
+    }
+})",
+                          QUrl());
+        return place(component, {});
+    }
+
+    QQuickItem *createScreen()
+    {
+        QQmlComponent component(
+            &m_engine, QUrl(QStringLiteral("qrc:/Tarnwick/qml/output/OutputScreenView.qml")));
+        return place(component, {{QStringLiteral("fileViewModel"), QVariant::fromValue(&m_model)}});
+    }
+
+    // The component's item, filling the window.
+    QQuickItem *place(QQmlComponent &component, const QVariantMap &properties)
+    {
+        auto *item = qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties));
+        if (item == nullptr) {
+            throw std::runtime_error(component.errorString().toStdString());
+        }
+        item->setParentItem(m_window.contentItem());
+        item->setSize(m_window.size());
+        return item;
+    }
+
+    void drawFrame()
+    {
+        QSignalSpy swapped(&m_window, &QQuickWindow::frameSwapped);
+        m_window.show();
+        if (!swapped.wait(deadlineMs)) {
+            throw std::runtime_error("the window never drew");
+        }
+    }
+
     bool picturesShown() const
     {
         const double top = m_list->property("contentY").toDouble();
@@ -327,6 +369,7 @@ private:
     Tarnwick::FileViewModel m_model;
     QQmlEngine m_engine;
     QQuickWindow m_window;
+    std::unique_ptr<QQuickItem> m_home;
     std::unique_ptr<QQuickItem> m_screen;
     QQuickItem *m_list = nullptr;
 };
@@ -339,8 +382,8 @@ void viewFigures(const fs::path &cache)
     }
     const fs::path folder = preparedFolder(cache, "files-5000", videoCount, songCount);
     Tarnwick::ThumbnailCache::shared().clear();
-    const double before = residentMegabytes();
     OutputWindow window(folder);
+    const double before = residentMegabytes();
     std::printf("output_first_frame_ms_5000 = %.1f\n", window.showUntilFirstFrameWithRows());
     const int pages = window.pageToTheEnd();
     std::printf("output_view_pages_5000 = %d\n", pages);
