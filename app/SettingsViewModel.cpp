@@ -205,6 +205,17 @@ void SettingsViewModel::deleteAccount()
     });
 }
 
+void SettingsViewModel::sendFeedback(const QString &text)
+{
+    m_feedbackWriter->save(FeedbackRecordWriter::makeRecord(text, 0), FeedbackNodeKind::feedback);
+}
+
+void SettingsViewModel::requestFeature(const QString &text)
+{
+    m_feedbackWriter->save(FeedbackRecordWriter::makeRecord(text, 0),
+                           FeedbackNodeKind::featureRequest);
+}
+
 void SettingsViewModel::deletionFinished(bool deleted)
 {
     if (!deleted) {

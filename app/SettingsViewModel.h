@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExternalURLHelper.h"
+#include "FeedbackRecordWriter.h"
 #include "ProfileModel.h"
 #include "SettingsItem.h"
 #include "SignInManager.h"
@@ -116,6 +117,12 @@ public:
     Q_INVOKABLE void logout();
     // "Delete" in the delete-account confirmation.
     Q_INVOKABLE void deleteAccount();
+    // "Submit" on the "Send Feedback" and "Request Feature" cards: the text
+    // becomes a feedback or feature-request record with the rating 0.
+    Q_INVOKABLE void sendFeedback(const QString &text);
+    Q_INVOKABLE void requestFeature(const QString &text);
+    // Where those records go; the program's writer by default.
+    void setFeedbackWriter(const FeedbackRecordWriter *writer) { m_feedbackWriter = writer; }
 
 Q_SIGNALS:
     void homeViewModelChanged();
@@ -139,6 +146,7 @@ private:
     void deletionFinished(bool deleted);
 
     QuillfernKit::UserProfileManager m_userProfileManager;
+    const FeedbackRecordWriter *m_feedbackWriter = &FeedbackRecordWriter::shared();
     ExternalURLHelper m_externalURLHelper;
     QPointer<QObject> m_homeViewModel;
     QPointer<QuillfernKit::SignInManager> m_signInManager;

@@ -2,9 +2,11 @@
 
 #include "AlertAppearance.h"
 #include "FileViewModel.h"
+#include "FrameTimingRecorder.h"
 #include "HomeScreenViewModel.h"
 #include "LaunchRequest.h"
 #include "ProgramIdentity.h"
+#include "RatingDialogPresenter.h"
 #include "SecretStore.h"
 #include "UserDefaultsManager.h"
 #include "UserProfileManager.h"
@@ -77,7 +79,11 @@ bool TarnwickApp::start(const QStringList &arguments)
     if (!window()) {
         return false;
     }
-    noteFirstFrame(qobject_cast<QQuickWindow *>(window()));
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window());
+    noteFirstFrame(quickWindow);
+    FrameTimingRecorder::installIfAsked(quickWindow);
+    // Store review requests show the rating dialog over the window.
+    (new RatingDialogPresenter(quickWindow, quickWindow))->install();
     // The first appearance of the window counts as its first activation.
     m_delegate.applyMacWindowSizing(window());
     openRequestedFile(arguments);

@@ -3,13 +3,15 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QuillfernKit.Ui
 import QuillfernKit.Server
+import QuillfernKit.Result
 import Tarnwick
 
-// The Home tab: the title with the settings button and the two feature
-// cards. Everything it presents follows the view model's flags: the import
-// cover, the alert, the sign-in sheet, the profile cover (over every page)
-// and the pages it pushes onto the window's stack (settings, the two result
-// screens), popped again when their flag clears.
+// The Home tab: the title with the settings button, the separation demo
+// card and the two feature cards. Everything it presents follows the view
+// model's flags: the import cover, the alert, the sign-in sheet, the
+// profile cover (over every page) and the pages it pushes onto the window's
+// stack (settings, the two result screens), popped again when their flag
+// clears.
 Item {
     id: home
 
@@ -99,6 +101,7 @@ Item {
 
         SeparationResultPage {
             filePath: viewModel.filePath_QF
+            homeViewModel: viewModel
             onBackRequested: viewModel.showCompareScreen_QF = false
         }
     }
@@ -107,6 +110,7 @@ Item {
         id: noiseReductionComponent
 
         NoiseReductionResultPage {
+            homeViewModel: viewModel
             filePath: viewModel.filePath_NR
             onBackRequested: viewModel.showCompareScreen_NR = false
         }
@@ -144,6 +148,22 @@ Item {
                 tint: Qt.alpha(palette.windowText, 0.8)
                 padding: 5
                 onClicked: viewModel.showSettings = true
+            }
+        }
+
+        // The demo card plays through a media player, made once the media
+        // back end is set up so that making it never holds up the window.
+        Loader {
+            Layout.fillWidth: true
+            Layout.topMargin: 20
+            active: MediaBackendState.ready
+            sourceComponent: DemoCardView {
+                objectName: "homeDemoCard"
+                viewModel: TWKDemoCardViewModel {}
+                primaryColor: Qt.rgba(254 / 255, 157 / 255, 0, 1)
+                textPrimaryColor: palette.windowText
+                textSecondaryColor: palette.placeholderText
+                backgroundColor: palette.alternateBase
             }
         }
 

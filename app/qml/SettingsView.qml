@@ -14,6 +14,10 @@ Page {
     // account manager does logout and deletion.
     property QtObject homeViewModel
     readonly property alias viewModel: viewModel
+    // The rating dialog and the text cards while they show.
+    property Popup ratingDialog: null
+    property Popup feedbackCard: null
+    property Popup requestFeatureCard: null
 
     title: qsTr("Settings")
 
@@ -171,6 +175,66 @@ Page {
         showContinueWithoutLogin: true
         onHideRequested: viewModel.showSignInDialog = false
         onDismiss: viewModel.refreshAccount()
+    }
+
+    // A fresh overlay of the component when its flag rises; the shown one
+    // closes when the flag drops. Returns the overlay now showing.
+    function followFlag(raised, component, shown) {
+        if (raised) {
+            const overlay = component.createObject(Overlay.overlay, { "destroyOnClose": true });
+            overlay.open();
+            return overlay;
+        }
+        if (shown) {
+            shown.close();
+        }
+        return null;
+    }
+
+    Connections {
+        target: viewModel
+
+        function onShowRatingDialogChanged() {
+            page.ratingDialog = page.followFlag(viewModel.showRatingDialog, ratingDialogComponent,
+                                                page.ratingDialog);
+        }
+        function onShowFeedbackChanged() {
+            page.feedbackCard = page.followFlag(viewModel.showFeedback, feedbackCardComponent,
+                                                page.feedbackCard);
+        }
+        function onShowRequestFeatureChanged() {
+            page.requestFeatureCard = page.followFlag(viewModel.showRequestFeature,
+                                                      requestFeatureCardComponent,
+                                                      page.requestFeatureCard);
+        }
+    }
+
+    Component {
+        id: ratingDialogComponent
+
+        NativeStyleRatingDialog {
+            onClosed: viewModel.showRatingDialog = false
+        }
+    }
+
+    Component {
+        id: feedbackCardComponent
+
+        UniversalTextEditorView {
+            title: "Send Feedback"
+            onSubmit: text => viewModel.sendFeedback(text)
+            onClosed: viewModel.showFeedback = false
+        }
+    }
+
+    Component {
+        id: requestFeatureCardComponent
+
+        UniversalTextEditorView {
+            title: "Request Feature"
+            onSubmit: text => viewModel.requestFeature(text)
+            onClosed: viewModel.showRequestFeature = false
+        }
     }
 
     // An alert shown while its flag is up; closing it lowers the flag.

@@ -116,7 +116,7 @@ TEST_F(TarnwickLaunch, AFileOpensTheSeparationPlaceWithItsRecord)
     EXPECT_EQ(start({text(video)}), "");
     ASSERT_EQ(depth(), 2);
     EXPECT_EQ(currentPage()->objectName(), "separationResultPage");
-    EXPECT_EQ(currentPage()->property("fileName").toString(), "a.mp4");
+    EXPECT_EQ(currentPage()->property("filePath").toString(), text(video));
     EXPECT_EQ(viewModel()->selectedFeature(), Tarnwick::FeatureType::QUILLFERN);
     ASSERT_TRUE(viewModel()->fileInfoModel_QF());
     EXPECT_EQ(viewModel()->fileInfoModel_QF()->filePath, text(video));
@@ -133,7 +133,7 @@ TEST_F(TarnwickLaunch, DenoiseOpensTheNoiseReductionPlaceWithARelativePathMadeAb
     EXPECT_EQ(lines, "");
     ASSERT_EQ(depth(), 2);
     EXPECT_EQ(currentPage()->objectName(), "noiseReductionResultPage");
-    EXPECT_EQ(currentPage()->property("fileName").toString(), "a.mp3");
+    EXPECT_EQ(currentPage()->property("filePath").toString(), text(fs::canonical(audio)));
     EXPECT_EQ(viewModel()->selectedFeature(), Tarnwick::FeatureType::NOISE_REDUCER);
     ASSERT_TRUE(viewModel()->fileInfoModel_NR());
     EXPECT_EQ(viewModel()->fileInfoModel_NR()->filePath, text(fs::canonical(audio)));

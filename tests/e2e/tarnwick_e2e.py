@@ -152,6 +152,15 @@ class StandInServer:
     def clear_faults(self):
         self._control("DELETE", "faults")
 
+    def database(self):
+        """The realtime database's tree of records (PUT under /rtdb/)."""
+        return self._control("GET", "database")
+
+    def control_separation(self, body):
+        """Queues canned separation replies ({"uploadReplies", "statusReplies"})
+        or drops them ({"clear": true}); returns the server's counters."""
+        return self._control("POST", "separation", body)
+
 
 class Session:
     """One private desktop with the stand-in server; see the module's text."""

@@ -17,7 +17,7 @@ def walk(s):
 
     song = s.make_media("field recording.mp3")
     s.launch("--denoise", song)
-    s.wait_for("Noise reduction result", "label")
+    s.wait_for("Denoised", "page tab")
     s.wait_for(os.path.basename(song), "label")
     s.wait_for("Back", "push button")
     s.screenshot("noise-reduction-place")

@@ -147,7 +147,7 @@ def check_denoise_launch(s):
     song = s.make_media("evening walk.mp3")
     s.server.clear_requests()
     launch(s, "--denoise", song)
-    s.wait_for("Noise reduction result", "label")
+    s.wait_for("Denoised", "page tab")
     s.wait_for(os.path.basename(song), "label")
     s.press(s.wait_for("Back", "push button"))
     expect_quiet_start(s)

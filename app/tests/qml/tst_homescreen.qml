@@ -114,11 +114,9 @@ TestCase {
     function test_aPickPushesItsResultPlaceAndBackPopsIt_data() {
         return [
             { tag: "separation", feature: FeatureType.QUILLFERN, file: "a.mp4",
-              page: "separationResultPage", title: "Separation result",
-              flag: "showCompareScreen_QF" },
+              page: "separationResultPage", flag: "showCompareScreen_QF" },
             { tag: "noise reduction", feature: FeatureType.NOISE_REDUCER, file: "a.mp3",
-              page: "noiseReductionResultPage", title: "Noise reduction result",
-              flag: "showCompareScreen_NR" },
+              page: "noiseReductionResultPage", fileLabel: true, flag: "showCompareScreen_NR" },
         ];
     }
 
@@ -133,8 +131,10 @@ TestCase {
         tryCompare(win.navigationStack, "depth", 2);
         const page = win.navigationStack.currentItem;
         compare(page.objectName, data.page);
-        compare(page.title, data.title);
-        compare(findChild(page, "fileNameLabel").text, data.file);
+        compare(page.filePath, "/nowhere/" + data.file);
+        if (data.fileLabel) {
+            compare(findChild(page, "fileNameLabel").text, data.file);
+        }
         const back = findChild(page.header, "backButton");
         compare(back.Accessible.name, "Back");
         tryCompare(win.navigationStack, "busy", false);

@@ -69,16 +69,48 @@ TestCase {
         verify(!findChild(page, "profileName"));
     }
 
-    function test_rowsWithoutAnOverlayYetOnlyRaiseTheirFlags() {
+    function test_eachFeedbackRowRaisesItsFlagAndShowsItsOverlay() {
         const page = showPage();
-        const cases = [["settingsRow_Send Feedback", "showFeedback"],
-                       ["settingsRow_Request Feature", "showRequestFeature"],
-                       ["settingsRow_Rate Us", "showRatingDialog"]];
-        for (const [row, flag] of cases) {
+        const cases = [["settingsRow_Send Feedback", "showFeedback", "feedbackCard"],
+                       ["settingsRow_Request Feature", "showRequestFeature", "requestFeatureCard"],
+                       ["settingsRow_Rate Us", "showRatingDialog", "ratingDialog"]];
+        for (const [row, flag, overlay] of cases) {
             mouseClick(findChild(page, row), 200, 10);
             verify(page.viewModel[flag], flag);
             compare(page.StackView.view.depth, 1);
+            tryCompare(page[overlay], "opened", true);
+            const button = page[overlay].contentItem;
+            mouseClick(findChild(button, flag === "showRatingDialog" ? "notNowButton"
+                                                                     : "cancelButton"));
+            tryCompare(page.viewModel, flag, false);
+            tryCompare(page, overlay, null);
         }
+    }
+
+    function test_rateUsOpensAFreshDialogEachTap() {
+        const page = showPage();
+        for (const submit of [false, true]) {
+            mouseClick(findChild(page, "settingsRow_Rate Us"), 200, 10);
+            tryCompare(page.ratingDialog, "opened", true);
+            const dialog = page.ratingDialog;
+            compare(dialog.model.selectedRating, -1);
+            verify(!dialog.isFeedback);
+            mouseClick(findChild(dialog.contentItem, "star2"));
+            verify(dialog.isFeedback);
+            if (submit) {
+                mouseClick(findChild(dialog.contentItem, "submitButton"));
+            } else {
+                mouseClick(findChild(dialog.contentItem, "cancelButton"));
+            }
+            tryCompare(page.viewModel, "showRatingDialog", false);
+            tryCompare(page, "ratingDialog", null);
+        }
+        // Once more after "Submit" gave the rating.
+        mouseClick(findChild(page, "settingsRow_Rate Us"), 200, 10);
+        tryCompare(page.ratingDialog, "opened", true);
+        compare(page.ratingDialog.model.selectedRating, -1);
+        mouseClick(findChild(page.ratingDialog.contentItem, "notNowButton"));
+        tryCompare(page, "ratingDialog", null);
     }
 
     function test_aboutIsPushedAndBackKeepsTheRows() {
