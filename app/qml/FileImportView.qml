@@ -2,19 +2,22 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QuillfernKit.Ui
+import QuillfernKit.Result
+import QuillfernKit.Denoise
 import Tarnwick
 import iOS_MediaPicker.Import
 
 // The import cover: a 350-wide card over the dimmed window with the chosen
-// feature's header and the import sources. It fills the window over every
-// page and closes only through its "Close" button or a delivered pick.
+// feature's header, its demo card and the import sources. It fills the
+// window over every page and closes only through its "Close" button or a
+// delivered pick.
 Popup {
     id: cover
 
     // The home screen's view model: the cover's flag and the pick's receiver.
     required property HomeScreenViewModel homeViewModel
-    // The demo card's title; empty until the features' demo cards exist.
-    property string viewTitle
+    // The header: the title of the chosen feature's demo card.
+    readonly property string viewTitle: demoCard.item ? demoCard.item.viewModel.getViewTitle() : ""
 
     parent: Overlay.overlay
     x: 0
@@ -29,6 +32,29 @@ Popup {
     // The home view model makes the import sheet's view model once per
     // showing, as its delegate.
     Component.onCompleted: PopupRegistry.track(cover)
+
+    // The demo card in the cover's colours; its texts and background take
+    // the cover's palette.
+    component FeatureDemoCard: DemoCardView {
+        objectName: "importDemoCard"
+        primaryColor: Qt.rgba(254 / 255, 157 / 255, 0, 1)
+    }
+
+    Component {
+        id: separationDemoCard
+
+        FeatureDemoCard {
+            viewModel: TWKDemoCardViewModel {}
+        }
+    }
+
+    Component {
+        id: noiseReductionDemoCard
+
+        FeatureDemoCard {
+            viewModel: NRDemoCardViewModel {}
+        }
+    }
 
     background: Rectangle {
         // A press on the dimmed area does nothing.
@@ -72,6 +98,20 @@ Popup {
                     tint: AppColors.appPrimary
                     onClicked: cover.homeViewModel.showPickerOptionSheet = false
                 }
+            }
+
+            // The chosen feature's demo card, with a model of its own made
+            // for each showing, once its player can be made without a wait.
+            Loader {
+                id: demoCard
+
+                objectName: "importDemoCardPlace"
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                active: cover.visible && MediaBackendState.ready
+                sourceComponent: cover.homeViewModel.selectedFeature === FeatureType.NOISE_REDUCER
+                                 ? noiseReductionDemoCard : separationDemoCard
             }
 
             // The import sources of this showing's sheet.

@@ -1,4 +1,5 @@
-"""A picked video is denoised and saved. The comparison opens on "Denoised";
+"""A video picked from Photos through the noise-reduction card's import sheet
+is denoised and saved. The comparison opens on "Denoised";
 a drag of "Adjust Volume" past its right end shows "250%"; "Save as Video"
 ends on "Successfully completed" with OUTPUT/<name>.mov holding the input's
 picture packets unchanged and the boosted sound; back on the comparison,
@@ -10,6 +11,7 @@ for 5 s; "Retry" asks the status once more and uploads nothing."""
 import glob
 import os
 import re
+import shutil
 import subprocess
 import time
 
@@ -120,11 +122,24 @@ def cancel_and_resume(s, video):
     s.quit()
 
 
+def pick_from_photos(s, video):
+    """Home's noise-reduction card, its sheet and the clip in the Videos folder."""
+    videos = os.path.join(s.home, "Videos")
+    os.makedirs(videos, exist_ok=True)
+    shutil.copy(video, videos)
+    s.launch()
+    s.press(s.wait_for("Remove Noise", "push button"))
+    s.wait_for("Denoise Audio", "label")
+    s.wait_for("Try a demo", "label")
+    s.click(s.wait_for("Import from Photos"))
+    s.click(s.wait_for(os.path.basename(video)))
+
+
 def walk(s):
     separation.write_settings()
     separation.store_guest_token(s)
     video = make_video(s, BASE + ".mp4")
-    s.launch("--denoise", video)
+    pick_from_photos(s, video)
     expect_comparison(s)
     s.screenshot("comparison")
     denoised = job_result(s)
