@@ -33,6 +33,7 @@ ComparisonViewModel::ComparisonViewModel(FileInfoModel model, PreviewMode select
       m_exportDirectory(std::move(exportDirectory)), m_selectedMode(selectedMode),
       m_isNRV3Processed(m_model.nrv3OutputPath.has_value()),
       m_ffmpegWorkerProtocol(ffmpegWorkerProtocol), m_volume(new VolumeAdjustmentViewModel(this)),
+      m_ratingViewModel(new RatingFeedbackViewModel(rawValue(PreviewMode::nr_v3), this)),
       m_progressViewModel(new ProgressScreenViewModel(this)),
       m_player(new PlayerViewModel(previewURL(m_model, selectedMode), this)),
       m_manager(std::make_unique<OnlineDenoiseManager>(ffmpegWorkerProtocol,
@@ -53,6 +54,7 @@ void ComparisonViewModel::setSelectedMode(PreviewMode mode)
 {
     if (m_selectedMode != mode) {
         m_selectedMode = mode;
+        m_ratingViewModel->changePreviewMode(rawValue(mode));
         Q_EMIT selectedModeChanged();
         Q_EMIT previewReadyChanged();
     }

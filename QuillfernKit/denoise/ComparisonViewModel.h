@@ -10,6 +10,7 @@
 #include "OnlineDenoiseManager.h"
 #include "PlayerViewModel.h"
 #include "ProgressScreenViewModel.h"
+#include "RatingFeedbackViewModel.h"
 #include "ResultEnumerations.h"
 #include "VolumeAdjustmentViewModel.h"
 
@@ -48,6 +49,8 @@ class ComparisonViewModel : public ExportableViewModel, public DenoiseManagerDel
     Q_PROPERTY(QString outputPath READ outputPath NOTIFY outputPathChanged)
     Q_PROPERTY(
         VolumeAdjustmentViewModel *onlineVolumeAdjustmentVM READ onlineVolumeAdjustmentVM CONSTANT)
+    // The result's ratings by preview mode, told of every preview switch.
+    Q_PROPERTY(RatingFeedbackViewModel *ratingViewModel READ ratingViewModel CONSTANT)
     Q_PROPERTY(bool disableVolumeAdjustment READ disableVolumeAdjustment NOTIFY
                    disableVolumeAdjustmentChanged)
     Q_PROPERTY(bool showLoading READ showLoading WRITE setShowLoading NOTIFY showLoadingChanged)
@@ -103,6 +106,7 @@ public:
     QString filePath() const { return m_model.filePath; }
     QString outputPath() const { return m_model.nrv3OutputPath.value_or(QString()); }
     VolumeAdjustmentViewModel *onlineVolumeAdjustmentVM() const { return m_volume; }
+    RatingFeedbackViewModel *ratingViewModel() const { return m_ratingViewModel; }
     bool disableVolumeAdjustment() const { return m_disableVolumeAdjustment; }
     bool showLoading() const { return m_showLoading; }
     void setShowLoading(bool show);
@@ -196,6 +200,7 @@ private:
     FFmpegWorkerProtocol *m_ffmpegWorkerProtocol;
     Tarnwick::FFmpegWorkerService m_previewRunner;
     VolumeAdjustmentViewModel *m_volume;
+    RatingFeedbackViewModel *m_ratingViewModel;
     ProgressScreenViewModel *m_progressViewModel;
     PlayerViewModel *m_player;
     QPointer<QObject> m_delegateObject;

@@ -184,6 +184,18 @@ TEST_F(ComparisonViewModelTest, OpeningOnTheDenoisedPreviewStartsExactlyOneJob)
     EXPECT_EQ(viewModel->progressViewModel()->title(), "Successfully completed");
 }
 
+// The result's ratings follow the preview shown, from the denoised one on.
+TEST_F(ComparisonViewModelTest, EveryPreviewSwitchReachesTheRatings)
+{
+    auto viewModel = makeViewModel(m_song);
+    RatingFeedbackViewModel *ratings = viewModel->ratingViewModel();
+    EXPECT_EQ(ratings->selectedPreviewMode(), rawValue(PreviewMode::nr_v3));
+    for (PreviewMode mode : {PreviewMode::original, PreviewMode::nr_v3, PreviewMode::original}) {
+        viewModel->setSelectedMode(mode);
+        EXPECT_EQ(ratings->selectedPreviewMode(), rawValue(mode));
+    }
+}
+
 TEST_F(ComparisonViewModelTest, ThreeFinishedJobsCountThree)
 {
     for (int job = 0; job < 3; ++job) {
