@@ -292,6 +292,11 @@ void PlayerViewModel::errorReported(QMediaPlayer::Error error, const QString &de
 
 void PlayerViewModel::playbackStateReported(QMediaPlayer::PlaybackState state)
 {
+    // While a seek is on its way the back end passes through other states;
+    // the state last asked for stands until the seek has arrived.
+    if (m_seeksInFlight > 0) {
+        return;
+    }
     if (state == QMediaPlayer::PlayingState) {
         onPlay();
     } else {

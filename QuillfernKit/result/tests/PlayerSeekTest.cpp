@@ -12,6 +12,7 @@
 #include <cmath>
 
 using QuillfernKit::AudioMixerEngine;
+using QuillfernKit::PlayerState;
 using QuillfernKit::PlayerViewModel;
 using TarnwickTest::TempFolder;
 using TarnwickTest::TestMedia;
@@ -100,4 +101,30 @@ TEST_F(PlayerSeekTest, AudioInputSeeksOnceItsPositionHasArrived)
     EXPECT_EQ(player.maxSeeksInFlight(), 1);
     EXPECT_NEAR(double(player.player()->position()), 2100, 1);
     EXPECT_EQ(player.currentTime(), 2100);
+}
+
+// A pause or play the back end passes through while a seek is on its way
+// is not the user's: the button keeps showing what was asked for.
+TEST_F(PlayerSeekTest, StatesPassedThroughDuringASeekLeaveTheAskedState)
+{
+    const auto video = media.mp4WithSound("clip.mp4", 4, "320x240");
+    PlayerViewModel player(urlOf(video));
+    QVideoSink sink;
+    player.player()->setVideoOutput(&sink);
+    player.load(urlOf(video), true);
+    ASSERT_TRUE(waitUntil([&player] { return player.fileDurationMS() > 0; }, 10000));
+    ASSERT_TRUE(waitUntil([&player] { return player.player()->isSeekable(); }, 10000));
+    player.play();
+    ASSERT_TRUE(waitUntil([&sink] { return sink.videoFrame().isValid(); }, 10000));
+
+    // A seek waits for its frame.
+    player.seekBy(2000);
+    ASSERT_EQ(player.seeksInFlight(), 1);
+    Q_EMIT player.player()->playbackStateChanged(QMediaPlayer::PausedState);
+    EXPECT_EQ(player.playerState(), PlayerState::play);
+
+    ASSERT_TRUE(waitUntil([&player] { return player.seeksInFlight() == 0; }, 10000));
+    // Once the seek has arrived, what the back end reports counts again.
+    Q_EMIT player.player()->playbackStateChanged(QMediaPlayer::PausedState);
+    EXPECT_EQ(player.playerState(), PlayerState::pause);
 }
