@@ -7,7 +7,9 @@ function(tarnwick_target_defaults target)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
     if(TARNWICK_TSAN)
-        target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer)
+        # Qt's headers fence with std::atomic_thread_fence, which ThreadSanitizer
+        # does not follow; GCC says so for every file that includes them.
+        target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
         target_link_options(${target} PRIVATE -fsanitize=thread)
     endif()
     if(TARNWICK_SANITIZE)
