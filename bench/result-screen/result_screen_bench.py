@@ -9,6 +9,11 @@ frame times (render thread) and the lateness of a 10-ms GUI timer to a file
     result_drag_vs_play_frame_ratio  p95 of the drag phases over play's
     result_frame_gap_ms_p99          time between frames, all phases, p99
     result_gui_stall_ms_max          worst lateness of the GUI timer
+
+Before the phases, sound_latency.py times Vocals › Mute and the pitch
+sheet's Vocals › Plus at the null sink's monitor (result_ui_mute_to_sound_ms,
+result_ui_pitch_to_sound_ms). TARNWICK_BENCH_SOUND_ONLY=1 measures only those
+two and skips the phases.
 """
 
 import argparse
@@ -23,6 +28,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
 
+import sound_latency  # noqa: E402
 import tarnwick_e2e as e2e  # noqa: E402
 import walk_separation as separation  # noqa: E402
 
@@ -277,6 +283,11 @@ def bench(s):
     resize_window(s)
     pointer = Pointer(s.display)
     try:
+        for name, value in sound_latency.measure(s, pointer).items():
+            print(f"{name} = {value:.3f}", flush=True)
+        if os.environ.get("TARNWICK_BENCH_SOUND_ONLY") == "1":
+            s.quit()
+            return
         spans = run_phases(s, pointer)
     finally:
         pointer.close()
