@@ -1,42 +1,25 @@
 #include "SeparationScreenLoader.h"
 
-#include "ExportHelper.h"
 #include "QuillfernFileInfo.h"
 
 #include <QUrl>
 
 namespace Tarnwick {
 
-SeparationScreenLoader::SeparationScreenLoader(QObject *parent) : QObject(parent) {}
+SeparationScreenLoader::SeparationScreenLoader(QObject *parent) : ResultScreenLoader(parent) {}
 
-void SeparationScreenLoader::setFilePath(const QString &path)
-{
-    if (m_filePath != path) {
-        m_filePath = path;
-        Q_EMIT filePathChanged();
-    }
-}
-
-void SeparationScreenLoader::setDelegate(HomeScreenViewModel *delegate)
-{
-    if (m_delegate != delegate) {
-        m_delegate = delegate;
-        if (m_factory) {
-            m_factory->setDelegate(delegate);
-        }
-        Q_EMIT delegateChanged();
-    }
-}
-
-void SeparationScreenLoader::componentComplete()
+void SeparationScreenLoader::makeFactory(const QString &filePath, const QString &outputFolder)
 {
     m_factory = new QuillfernKit::QuillfernScreenFactory(
-        QuillfernKit::QuillfernFileInfo::getFileInfoModel(QUrl::fromLocalFile(m_filePath)),
-        QuillfernKit::ExportHelper::getOutputFilesDirectoryURL().value_or(QString()), {}, this);
-    if (m_delegate) {
-        m_factory->setDelegate(m_delegate.get());
+        QuillfernKit::QuillfernFileInfo::getFileInfoModel(QUrl::fromLocalFile(filePath)),
+        outputFolder, {}, this);
+}
+
+void SeparationScreenLoader::passDelegate(HomeScreenViewModel *delegate)
+{
+    if (m_factory) {
+        m_factory->setDelegate(delegate);
     }
-    Q_EMIT factoryChanged();
 }
 
 } // namespace Tarnwick
