@@ -171,7 +171,8 @@ void PlayerViewModel::sendSeek(qint64 milliseconds)
 {
     m_pendingSeek.reset();
     m_sentSeek = milliseconds;
-    m_seekAwaitsFrame = m_player->videoSink() != nullptr && m_player->hasVideo();
+    m_seekAwaits = m_player->videoSink() != nullptr && m_player->hasVideo() ? SeekAwaits::frame
+                                                                            : SeekAwaits::position;
     ++m_seeksInFlight;
     ++m_seeksSent;
     m_maxSeeksInFlight = std::max(m_maxSeeksInFlight, m_seeksInFlight);
@@ -186,6 +187,7 @@ void PlayerViewModel::seekArrived()
         return;
     }
     m_seekSettleTimer.stop();
+    m_seekAwaits = SeekAwaits::nothing;
     --m_seeksInFlight;
     Q_EMIT seeksInFlightChanged();
     if (m_pendingSeek) {
@@ -197,9 +199,9 @@ void PlayerViewModel::seekArrived()
 
 void PlayerViewModel::positionReported(qint64 milliseconds)
 {
-    if (m_seeksInFlight > 0 && !m_seekAwaitsFrame &&
+    if (m_seekAwaits == SeekAwaits::position &&
         std::abs(milliseconds - m_sentSeek) <= seekArrivalToleranceMilliseconds) {
-        seekArrived();
+        arrivalReported();
     }
 }
 
@@ -207,10 +209,28 @@ void PlayerViewModel::frameReported(const QVideoFrame &frame)
 {
     // Frames decoded before the seek may still be on their way.
     const qint64 startMilliseconds = frame.startTime() / 1000;
-    if (m_seekAwaitsFrame && (frame.startTime() < 0 || std::abs(startMilliseconds - m_sentSeek) <=
-                                                           seekArrivalToleranceMilliseconds)) {
-        seekArrived();
+    if (m_seekAwaits == SeekAwaits::frame &&
+        (frame.startTime() < 0 ||
+         std::abs(startMilliseconds - m_sentSeek) <= seekArrivalToleranceMilliseconds)) {
+        arrivalReported();
     }
+}
+
+void PlayerViewModel::arrivalReported()
+{
+    m_seekAwaits = SeekAwaits::nothing;
+    m_seekSettleTimer.stop();
+    // The back end's renderer waits for the frame's delivery to return; a
+    // seek sent from inside it would hold the window until the renderer
+    // gives up (about 0.3 s). The next seek goes out once it has returned.
+    QMetaObject::invokeMethod(
+        this,
+        [this, seek = m_seeksSent] {
+            if (seek == m_seeksSent) {
+                seekArrived();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void PlayerViewModel::onPlay()

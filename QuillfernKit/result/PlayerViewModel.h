@@ -120,6 +120,7 @@ private:
     void requestSeek(qint64 milliseconds);
     void sendSeek(qint64 milliseconds);
     void seekArrived();
+    void arrivalReported();
     void positionReported(qint64 milliseconds);
     void frameReported(const QVideoFrame &frame);
     void watchVideoSink();
@@ -142,8 +143,10 @@ private:
     std::optional<qint64> m_pendingSeek;
     // The target of the seek in flight.
     qint64 m_sentSeek = 0;
-    // The seek in flight waits for a picture rather than a position.
-    bool m_seekAwaitsFrame = false;
+    // What tells that the seek in flight has arrived: its picture reaching
+    // the video sink, or (without a picture) the player's position.
+    enum class SeekAwaits { nothing, frame, position };
+    SeekAwaits m_seekAwaits = SeekAwaits::nothing;
     int m_seeksInFlight = 0;
     int m_maxSeeksInFlight = 0;
     int m_seeksSent = 0;

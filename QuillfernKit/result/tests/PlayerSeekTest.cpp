@@ -53,11 +53,19 @@ TEST_F(PlayerSeekTest, DragOfThirtyStepsKeepsOneSeekInFlightAndEndsAtTheLastTarg
     mixer.loadTracks(urlOf(vocals), urlOf(instruments));
     PlayerViewModel player(urlOf(video));
     QVideoSink sink;
+    // The back end's renderer waits while a frame is delivered: a seek sent
+    // from inside the delivery holds the window. Seeks counted just before
+    // and just after the player's own handler show where each one went out.
+    int seeksBeforeDelivery = 0;
+    int seeksSentInsideDelivery = 0;
+    QObject::connect(&sink, &QVideoSink::videoFrameChanged,
+                     [&] { seeksBeforeDelivery = player.seeksSent(); });
     player.player()->setVideoOutput(&sink);
     qint64 lastFrameStart = -1;
-    QObject::connect(
-        &sink, &QVideoSink::videoFrameChanged,
-        [&lastFrameStart](const QVideoFrame &frame) { lastFrameStart = frame.startTime(); });
+    QObject::connect(&sink, &QVideoSink::videoFrameChanged, [&](const QVideoFrame &frame) {
+        lastFrameStart = frame.startTime();
+        seeksSentInsideDelivery += player.seeksSent() - seeksBeforeDelivery;
+    });
     player.load(urlOf(video), true);
     ASSERT_TRUE(waitUntil([&player] { return player.fileDurationMS() > 0; }, 10000));
     ASSERT_TRUE(waitUntil([&player] { return player.player()->isSeekable(); }, 10000));
@@ -76,6 +84,7 @@ TEST_F(PlayerSeekTest, DragOfThirtyStepsKeepsOneSeekInFlightAndEndsAtTheLastTarg
     ASSERT_TRUE(waitUntil([&player] { return player.seeksInFlight() == 0; }, 10000));
 
     EXPECT_EQ(player.maxSeeksInFlight(), 1);
+    EXPECT_EQ(seeksSentInsideDelivery, 0);
     EXPECT_GE(player.seeksSent(), 2);
     EXPECT_LE(player.seeksSent(), 30);
     EXPECT_NEAR(mixer.currentDuration(), target, 1);
