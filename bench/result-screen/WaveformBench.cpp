@@ -1,5 +1,6 @@
 // Two stem waveforms in a window, as on the result screen: the render
-// thread's time for the first frame that shows a 60-min stem's bars, and for
+// thread's time for the first frame that shows a 60-min stem's bars (and a
+// stem short enough for the most bars a waveform has, 19,999), and for
 // frames where only the position moves. Each figure is the frame time with
 // the waveforms shown less the same frames with them hidden, over runs that
 // alternate between the two; prints `name = value` lines.
@@ -18,8 +19,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(QuillfernKit_ResultPlugin)
@@ -35,6 +38,8 @@ constexpr int runsEach = 7;
 constexpr int positionFrames = 60;
 constexpr int deadlineMs = 120000;
 constexpr double stemSeconds = 3600;
+// The longest stem read one frame per bar: the most bars a waveform holds.
+constexpr int mostBars = 19999;
 
 std::int64_t nowMicroseconds()
 {
@@ -106,11 +111,8 @@ void waitForSamples(WaveformViewModel &model)
 class WaveformBench
 {
 public:
-    WaveformBench()
+    explicit WaveformBench(const std::filesystem::path &stem)
     {
-        const auto stem = TestMedia(m_folder.path())
-                              .wavTone("stem-60min.wav",
-                                       {.seconds = stemSeconds, .sampleRate = 8000, .channels = 1});
         m_model.setAudioURL(QUrl::fromLocalFile(QString::fromStdString(stem.string())));
         waitForSamples(m_model);
         m_window.resize(1280, 200);
@@ -173,11 +175,48 @@ private:
         return item;
     }
 
-    TempFolder m_folder;
     WaveformViewModel m_model;
     QQuickWindow m_window;
     FrameClock m_clock{m_window};
 };
+
+std::filesystem::path sixtyMinuteStem(const TestMedia &media)
+{
+    return media.wavTone("stem-60min.wav",
+                         {.seconds = stemSeconds, .sampleRate = 8000, .channels = 1});
+}
+
+std::filesystem::path mostBarsStem(const TestMedia &media)
+{
+    return media.generate({"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=8000", "-af",
+                           "atrim=end_sample=" + std::to_string(mostBars), "-ac", "1", "-c:a",
+                           "pcm_s16le"},
+                          "stem-most-bars.wav");
+}
+
+// The median first draw, shown less hidden, over alternating runs.
+double firstDrawMs(WaveformBench &bench)
+{
+    std::vector<double> shown, hidden;
+    for (int run = 0; run < runsEach; ++run) {
+        shown.push_back(bench.firstDraw(true));
+        hidden.push_back(bench.firstDraw(false));
+    }
+    return percentile(shown, 0.5) - percentile(hidden, 0.5);
+}
+
+// The p95 of position-only frames, shown less hidden, over alternating runs.
+double positionFrameMs(WaveformBench &bench)
+{
+    std::vector<double> shown, hidden;
+    for (int run = 0; run < runsEach; ++run) {
+        const auto shownRun = bench.positionFramesOf(true);
+        const auto hiddenRun = bench.positionFramesOf(false);
+        shown.insert(shown.end(), shownRun.begin(), shownRun.end());
+        hidden.insert(hidden.end(), hiddenRun.begin(), hiddenRun.end());
+    }
+    return percentile(shown, 0.95) - percentile(hidden, 0.95);
+}
 
 } // namespace
 
@@ -185,20 +224,15 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     try {
-        WaveformBench bench;
-        std::vector<double> shownDraw, hiddenDraw, shownPosition, hiddenPosition;
-        for (int run = 0; run < runsEach; ++run) {
-            shownDraw.push_back(bench.firstDraw(true));
-            hiddenDraw.push_back(bench.firstDraw(false));
-            const auto shown = bench.positionFramesOf(true);
-            const auto hidden = bench.positionFramesOf(false);
-            shownPosition.insert(shownPosition.end(), shown.begin(), shown.end());
-            hiddenPosition.insert(hiddenPosition.end(), hidden.begin(), hidden.end());
+        const TempFolder folder;
+        const TestMedia media(folder.path());
+        {
+            WaveformBench sixtyMinutes(sixtyMinuteStem(media));
+            std::printf("waveform_60min_draw_ms = %.3f\n", firstDrawMs(sixtyMinutes));
+            std::printf("waveform_position_frame_ms = %.3f\n", positionFrameMs(sixtyMinutes));
         }
-        std::printf("waveform_60min_draw_ms = %.3f\n",
-                    percentile(shownDraw, 0.5) - percentile(hiddenDraw, 0.5));
-        std::printf("waveform_position_frame_ms = %.3f\n",
-                    percentile(shownPosition, 0.95) - percentile(hiddenPosition, 0.95));
+        WaveformBench mostBars(mostBarsStem(media));
+        std::printf("waveform_19999_bars_draw_ms = %.3f\n", firstDrawMs(mostBars));
     } catch (const std::exception &error) {
         std::fprintf(stderr, "waveform bench: %s\n", error.what());
         return 1;
