@@ -99,6 +99,10 @@ void PlayerViewModel::load(const QUrl &item, bool muted)
     setMuted(muted);
     seekTo(0);
     setCurrentTime(std::min(m_fileDurationMS, 0.0));
+    // A stopped player shows no picture; a paused one shows the first frame.
+    if (m_player) {
+        m_player->pause();
+    }
 }
 
 void PlayerViewModel::togglePlayPause()

@@ -137,3 +137,17 @@ TEST_F(PlayerSeekTest, StatesPassedThroughDuringASeekLeaveTheAskedState)
     Q_EMIT player.player()->playbackStateChanged(QMediaPlayer::PausedState);
     EXPECT_EQ(player.playerState(), PlayerState::pause);
 }
+
+TEST_F(PlayerSeekTest, ALoadedVideoShowsItsFirstFrameBeforePlay)
+{
+    const auto video = media.mp4WithSound("first.mp4", 3, "320x240");
+    PlayerViewModel player(urlOf(video));
+    QVideoSink sink;
+    player.player()->setVideoOutput(&sink);
+    player.load(urlOf(video), true);
+
+    ASSERT_TRUE(waitUntil([&sink] { return sink.videoFrame().isValid(); }, 10000));
+    EXPECT_LE(sink.videoFrame().startTime(), 100000);
+    EXPECT_EQ(player.playerState(), PlayerState::pause);
+    EXPECT_EQ(player.currentTime(), 0);
+}
