@@ -1,10 +1,11 @@
 #include "AboutViewModel.h"
 
 #include "Bundle.h"
+#include "MediaCodecs.h"
 
-extern "C" {
-#include <libavutil/avutil.h>
-}
+#include <QtDebug>
+
+#include <stdexcept>
 
 namespace Tarnwick {
 
@@ -30,7 +31,12 @@ QString AboutViewModel::ffmpegNotice(const QString &licence)
 
 QString AboutViewModel::linkedFFmpegLicence()
 {
-    return QString::fromUtf8(avutil_license());
+    try {
+        return QString::fromStdString(QuillfernKit::MediaCodecs::instance().license());
+    } catch (const std::runtime_error &error) {
+        qWarning().noquote() << error.what();
+        return QString();
+    }
 }
 
 QString AboutViewModel::versionText() const

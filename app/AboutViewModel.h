@@ -26,7 +26,8 @@ public:
                                const std::optional<QString> &build);
     // The notice's three paragraphs, an empty line between them.
     static QString ffmpegNotice(const QString &licence);
-    // The licence the linked libavutil was built under, e.g. "GPL version 2 or later".
+    // The licence the loaded libavutil was built under, e.g. "GPL version 2 or
+    // later"; empty when the media decoders cannot be loaded.
     static QString linkedFFmpegLicence();
 
     QString versionText() const;

@@ -1,6 +1,6 @@
 #include "FFmpegProgramLocator.h"
+#include "GraphicsWarmUp.h"
 #include "MediaBackendWarmUp.h"
-#include "ResultLogging.h"
 #include "TarnwickApp.h"
 #include "Utilities.h"
 
@@ -18,7 +18,8 @@ int main(int argc, char *argv[])
     // First, so that it overlaps everything up to the first media player.
     const Tarnwick::MediaBackendWarmUp mediaBackend;
     QGuiApplication app(argc, argv);
-    QuillfernKit::ResultLogging::configureLibraries();
+    // Next, so that the driver loads while the home screen is made.
+    const Tarnwick::GraphicsWarmUp graphics;
     Tarnwick::TarnwickApp::configureApplication();
     iOS_MediaPicker::Utilities::setMediaPrograms(Tarnwick::FFmpegProgramLocator::ffmpeg(),
                                                  Tarnwick::FFmpegProgramLocator::ffprobe());

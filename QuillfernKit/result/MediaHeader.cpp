@@ -1,94 +1,20 @@
 #include "MediaHeader.h"
 
-#include "LocalMediaInput.h"
+#include "MediaCodecs.h"
+#include "ResultLogging.h"
 
-extern "C" {
-#include <libavformat/avformat.h>
-#include <libavutil/avutil.h>
-}
-
-#include <cmath>
+#include <stdexcept>
 
 namespace QuillfernKit {
 
-namespace {
-
-std::optional<double> streamMilliseconds(const AVStream *stream)
-{
-    if (stream->duration == AV_NOPTS_VALUE || stream->duration <= 0) {
-        return std::nullopt;
-    }
-    return static_cast<double>(stream->duration) * av_q2d(stream->time_base) * 1000.0;
-}
-
-// The longest stream the header describes, as the container's length.
-std::optional<double> headerMilliseconds(const AVFormatContext &context)
-{
-    std::optional<double> longest;
-    for (unsigned i = 0; i < context.nb_streams; ++i) {
-        const auto length = streamMilliseconds(context.streams[i]);
-        if (length && (!longest || *length > *longest)) {
-            longest = length;
-        }
-    }
-    return longest;
-}
-
-// Reads the first packets when the header alone does not describe the streams.
-bool probe(AVFormatContext &context)
-{
-    return avformat_find_stream_info(&context, nullptr) >= 0;
-}
-
-std::optional<double> probedMilliseconds(const AVFormatContext &context)
-{
-    if (context.duration == AV_NOPTS_VALUE || context.duration <= 0) {
-        return std::nullopt;
-    }
-    return static_cast<double>(context.duration) * 1000.0 / AV_TIME_BASE;
-}
-
-const AVStream *firstAudioStream(const AVFormatContext &context)
-{
-    for (unsigned i = 0; i < context.nb_streams; ++i) {
-        if (context.streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
-            return context.streams[i];
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
-
 std::optional<MediaHeader> MediaHeader::read(const std::string &path)
 {
-    const LocalMediaInput::FormatContext context = LocalMediaInput::open(path);
-    if (!context) {
+    try {
+        return MediaCodecs::instance().readHeader(path);
+    } catch (const std::runtime_error &error) {
+        qCWarning(lcResult, "%s", error.what());
         return std::nullopt;
     }
-    bool probed = false;
-    MediaHeader header;
-    header.m_durationMilliseconds = headerMilliseconds(*context);
-    if (!header.m_durationMilliseconds) {
-        probed = probe(*context);
-        header.m_durationMilliseconds = probedMilliseconds(*context);
-    }
-    const AVStream *audio = firstAudioStream(*context);
-    if (audio && audio->codecpar->sample_rate <= 0 && !probed) {
-        probe(*context);
-    }
-    if (audio) {
-        header.m_hasAudioStream = true;
-        header.m_audioSampleRate = audio->codecpar->sample_rate;
-        const auto length = streamMilliseconds(audio);
-        if (length && header.m_audioSampleRate > 0) {
-            header.m_audioFrames = std::llround(*length / 1000.0 * header.m_audioSampleRate);
-        }
-    }
-    if (header.m_durationMilliseconds && !std::isfinite(*header.m_durationMilliseconds)) {
-        header.m_durationMilliseconds.reset();
-    }
-    return header;
 }
 
 } // namespace QuillfernKit

@@ -10,8 +10,16 @@ namespace QuillfernKit {
 class MediaHeader
 {
 public:
-    // Absent when the file cannot be opened as media.
+    // Absent when the file cannot be opened as media (or the media decoders
+    // cannot be loaded, which is logged).
     static std::optional<MediaHeader> read(const std::string &path);
+
+    MediaHeader(std::optional<double> durationMilliseconds, bool hasAudioStream,
+                std::optional<long long> audioFrames, int audioSampleRate)
+        : m_durationMilliseconds(durationMilliseconds), m_hasAudioStream(hasAudioStream),
+          m_audioFrames(audioFrames), m_audioSampleRate(audioSampleRate)
+    {
+    }
 
     // Length of the whole file; absent when neither the header nor a short
     // probe tells it.

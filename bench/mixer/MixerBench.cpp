@@ -11,7 +11,6 @@
 #include "ChangeProbe.h"
 #include "ChildProcess.h"
 #include "ProcessMemory.h"
-#include "ResultLogging.h"
 #include "TestMedia.h"
 #include "VirtualSoundServer.h"
 #include "WaveformSampler.h"
@@ -142,9 +141,9 @@ void renderSpeed(const fs::path &vocalsPath, const fs::path &musicPath)
 // The whole stem, decoded before anything is timed.
 std::vector<float> decodedStem(const fs::path &path, int sampleRate)
 {
-    StemDecoding decoding(path.string(), sampleRate);
+    const auto decoding = StemDecoding::open(path.string(), sampleRate);
     std::vector<float> frames;
-    while (decoding.decodeMore(frames)) {
+    while (decoding->decodeMore(frames)) {
     }
     return frames;
 }
@@ -262,7 +261,6 @@ int main(int argc, char **argv)
 {
     VirtualSoundServer soundServer;
     QCoreApplication app(argc, argv);
-    ResultLogging::configureLibraries();
     QTemporaryDir folder;
     TarnwickTest::TestMedia media(folder.path().toStdString());
     try {

@@ -1,6 +1,5 @@
 #include "ExportCommand.h"
 #include "ProgramIdentity.h"
-#include "ResultLogging.h"
 #include "ServerSettings.h"
 
 #include <SecretStore.h>
@@ -27,7 +26,6 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     TarnwickPlatform::ProgramIdentity::apply();
-    QuillfernKit::ResultLogging::configureLibraries();
 
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.size() < 2 || arguments.first() != QLatin1String("--server")) {

@@ -1,12 +1,10 @@
 #include "MixCommand.h"
-#include "ResultLogging.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QuillfernKit::ResultLogging::configureLibraries();
     QCoreApplication::setApplicationName(QStringLiteral("tarnwick-mix"));
     const auto request = TarnwickTools::MixCommand::parse(QCoreApplication::arguments());
     if (!request) {

@@ -18,7 +18,7 @@ constexpr auto queueFullPause = std::chrono::milliseconds(2);
 StemDecoder::StemDecoder(const std::string &path, int outputSampleRate) : m_path(path)
 {
     try {
-        m_decoding = std::make_unique<StemDecoding>(path, outputSampleRate);
+        m_decoding = StemDecoding::open(path, outputSampleRate);
     } catch (const std::runtime_error &error) {
         throw Error(error.what());
     }

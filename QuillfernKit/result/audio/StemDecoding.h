@@ -1,76 +1,30 @@
 #pragma once
 
-#include "LocalMediaInput.h"
-
 #include <memory>
 #include <string>
 #include <vector>
 
-struct AVCodecContext;
-struct AVFrame;
-struct AVPacket;
-struct SwrContext;
-
 namespace QuillfernKit {
 
-// The libav side of a stem decoder: demux, decode and resample the first
-// audio stream of a file to interleaved float stereo at a given rate.
+// The decoding side of a stem decoder: the first audio stream of a file as
+// interleaved float stereo at a given rate.
 class StemDecoding
 {
 public:
-    // Throws std::runtime_error with the reason when the file cannot be read.
-    // An output rate of 0 keeps the file's own rate.
-    StemDecoding(const std::string &path, int outputSampleRate);
-    ~StemDecoding();
-    StemDecoding(const StemDecoding &) = delete;
-    StemDecoding &operator=(const StemDecoding &) = delete;
+    // Throws std::runtime_error with the reason when the file cannot be read
+    // (or the media decoders cannot be loaded). An output rate of 0 keeps the
+    // file's own rate.
+    static std::unique_ptr<StemDecoding> open(const std::string &path, int outputSampleRate);
 
-    int nativeSampleRate() const;
-    long long nativeFrames() const { return m_nativeFrames; }
+    virtual ~StemDecoding() = default;
 
+    virtual int nativeSampleRate() const = 0;
+    virtual long long nativeFrames() const = 0;
     // Moves to `seconds` from the start; the next frames decoded start there.
-    void seek(double seconds);
+    virtual void seek(double seconds) = 0;
     // Appends the next decoded frames to `out`; false once the stem has
     // nothing more (everything left has been appended).
-    bool decodeMore(std::vector<float> &out);
-
-private:
-    struct CodecCloser
-    {
-        void operator()(AVCodecContext *context) const;
-    };
-    struct FrameFreer
-    {
-        void operator()(AVFrame *frame) const;
-    };
-    struct PacketFreer
-    {
-        void operator()(AVPacket *packet) const;
-    };
-    struct ResamplerFreer
-    {
-        void operator()(SwrContext *context) const;
-    };
-
-    void openDecoder();
-    bool receiveFrames(std::vector<float> &out);
-    void resample(std::vector<float> &out, const AVFrame *frame);
-    void flushResampler(std::vector<float> &out);
-    bool makeResampler(const AVFrame *frame);
-
-    std::string m_path;
-    int m_outputSampleRate;
-    LocalMediaInput::FormatContext m_format;
-    std::unique_ptr<AVCodecContext, CodecCloser> m_codec;
-    std::unique_ptr<AVFrame, FrameFreer> m_frame;
-    std::unique_ptr<AVPacket, PacketFreer> m_packet;
-    std::unique_ptr<SwrContext, ResamplerFreer> m_resampler;
-    int m_streamIndex = -1;
-    long long m_nativeFrames = 0;
-    // Native frames of the first decoded frames before the seek target.
-    long long m_skipUntilFrame = 0;
-    long long m_nextFrame = 0;
-    bool m_flushing = false;
+    virtual bool decodeMore(std::vector<float> &out) = 0;
 };
 
 } // namespace QuillfernKit
