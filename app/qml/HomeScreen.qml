@@ -23,8 +23,11 @@ Item {
     property alias signInSheet: signInSheet
     property alias profileCover: profileCover
 
-    // The settings screen pushed while the view model's showSettings is true.
+    // The pages pushed while the view model's flags are true, by URL: the
+    // result screens' modules load only when one is first shown.
     property url settingsPageSource: Qt.resolvedUrl("SettingsView.qml")
+    property url separationPageSource: Qt.resolvedUrl("SeparationResultPage.qml")
+    property url noiseReductionPageSource: Qt.resolvedUrl("NoiseReductionResultPage.qml")
     property Item settingsPage: null
     property Item separationPage: null
     property Item noiseReductionPage: null
@@ -35,6 +38,19 @@ Item {
             return page;
         }
         return navigationStack.push(component, properties);
+    }
+
+    // Pushes a result page for the picked file, unless one is already up;
+    // the page follows later picks and asks to leave through onBack.
+    function presentResult(page, source, pickedPath, onBack) {
+        if (page || !navigationStack) {
+            return page;
+        }
+        const pushed = navigationStack.push(source, { filePath: pickedPath(),
+                                                      homeViewModel: viewModel });
+        pushed.filePath = Qt.binding(pickedPath);
+        pushed.backRequested.connect(onBack);
+        return pushed;
     }
 
     // Pops the page and every page above it.
@@ -60,7 +76,10 @@ Item {
         }
         onShowCompareScreen_QFChanged: {
             if (showCompareScreen_QF) {
-                home.separationPage = home.present(home.separationPage, separationComponent, {});
+                home.separationPage = home.presentResult(home.separationPage,
+                                                         home.separationPageSource,
+                                                         () => viewModel.filePath_QF,
+                                                         () => viewModel.showCompareScreen_QF = false);
             } else {
                 home.dismiss(home.separationPage);
                 home.separationPage = null;
@@ -68,8 +87,10 @@ Item {
         }
         onShowCompareScreen_NRChanged: {
             if (showCompareScreen_NR) {
-                home.noiseReductionPage = home.present(home.noiseReductionPage,
-                                                       noiseReductionComponent, {});
+                home.noiseReductionPage = home.presentResult(home.noiseReductionPage,
+                                                             home.noiseReductionPageSource,
+                                                             () => viewModel.filePath_NR,
+                                                             () => viewModel.showCompareScreen_NR = false);
             } else {
                 home.dismiss(home.noiseReductionPage);
                 home.noiseReductionPage = null;
@@ -93,26 +114,6 @@ Item {
             } else {
                 profileCover.close();
             }
-        }
-    }
-
-    Component {
-        id: separationComponent
-
-        SeparationResultPage {
-            filePath: viewModel.filePath_QF
-            homeViewModel: viewModel
-            onBackRequested: viewModel.showCompareScreen_QF = false
-        }
-    }
-
-    Component {
-        id: noiseReductionComponent
-
-        NoiseReductionResultPage {
-            homeViewModel: viewModel
-            filePath: viewModel.filePath_NR
-            onBackRequested: viewModel.showCompareScreen_NR = false
         }
     }
 
