@@ -37,6 +37,14 @@ void dragStep(AudioMixerEngine &mixer, PlayerViewModel &player, double target)
 class PlayerSeekTest : public testing::Test
 {
 protected:
+    // The video loaded muted into the player, its pictures going to the sink.
+    static void loadInto(PlayerViewModel &player, QVideoSink &sink,
+                         const std::filesystem::path &video)
+    {
+        player.player()->setVideoOutput(&sink);
+        player.load(urlOf(video), true);
+    }
+
     TempFolder folder;
     TestMedia media{folder.path()};
 };
@@ -119,8 +127,7 @@ TEST_F(PlayerSeekTest, StatesPassedThroughDuringASeekLeaveTheAskedState)
     const auto video = media.mp4WithSound("clip.mp4", 4, "320x240");
     PlayerViewModel player(urlOf(video));
     QVideoSink sink;
-    player.player()->setVideoOutput(&sink);
-    player.load(urlOf(video), true);
+    loadInto(player, sink, video);
     ASSERT_TRUE(waitUntil([&player] { return player.fileDurationMS() > 0; }, 10000));
     ASSERT_TRUE(waitUntil([&player] { return player.player()->isSeekable(); }, 10000));
     player.play();
@@ -143,8 +150,7 @@ TEST_F(PlayerSeekTest, ALoadedVideoShowsItsFirstFrameBeforePlay)
     const auto video = media.mp4WithSound("first.mp4", 3, "320x240");
     PlayerViewModel player(urlOf(video));
     QVideoSink sink;
-    player.player()->setVideoOutput(&sink);
-    player.load(urlOf(video), true);
+    loadInto(player, sink, video);
 
     ASSERT_TRUE(waitUntil([&sink] { return sink.videoFrame().isValid(); }, 10000));
     EXPECT_LE(sink.videoFrame().startTime(), 100000);
