@@ -18,7 +18,9 @@ Item {
     // The window's navigation stack, which the pushed pages go onto.
     property StackView navigationStack
     readonly property alias viewModel: viewModel
-    property alias importCover: importCover
+    // The import cover, made the first time it is shown: the picker's and
+    // the result screens' modules load then.
+    property Popup importCover: null
     property alias alert: alert
     property alias signInSheet: signInSheet
     property alias profileCover: profileCover
@@ -51,6 +53,14 @@ Item {
         pushed.filePath = Qt.binding(pickedPath);
         pushed.backRequested.connect(onBack);
         return pushed;
+    }
+
+    function showImportCover() {
+        if (!importCover) {
+            importCover = Qt.createComponent("FileImportView.qml").createObject(
+                        home, { homeViewModel: viewModel });
+        }
+        importCover.open();
     }
 
     // Pops the page and every page above it.
@@ -98,9 +108,9 @@ Item {
         }
         onShowPickerOptionSheetChanged: {
             if (showPickerOptionSheet) {
-                importCover.open();
-            } else {
-                importCover.close();
+                home.showImportCover();
+            } else if (home.importCover) {
+                home.importCover.close();
             }
         }
         onShowAlertViewChanged: {
@@ -203,12 +213,6 @@ Item {
         Item {
             Layout.fillHeight: true
         }
-    }
-
-    FileImportView {
-        id: importCover
-
-        homeViewModel: viewModel
     }
 
     AlertDialog {
