@@ -59,6 +59,14 @@ void PlayerViewModel::connectPlayer()
     m_seekSettleTimer.setSingleShot(true);
     m_seekSettleTimer.setInterval(seekSettleMilliseconds);
     connect(&m_seekSettleTimer, &QTimer::timeout, this, &PlayerViewModel::seekArrived);
+    m_pictureTimer.setSingleShot(true);
+    m_pictureTimer.setInterval(pictureWaitMilliseconds);
+    connect(&m_pictureTimer, &QTimer::timeout, this, [this] {
+        m_pictureExpected = false;
+        if (m_seekAwaits == SeekAwaits::delivery) {
+            sendWaitingSeek();
+        }
+    });
     watchVideoSink();
 }
 
@@ -102,6 +110,7 @@ void PlayerViewModel::load(const QUrl &item, bool muted)
     // A stopped player shows no picture; a paused one shows the first frame.
     if (m_player) {
         m_player->pause();
+        expectPicture();
     }
 }
 
@@ -137,9 +146,25 @@ void PlayerViewModel::play()
 void PlayerViewModel::pause()
 {
     if (m_player) {
+        const bool wasPlaying = m_player->playbackState() == QMediaPlayer::PlayingState;
         m_player->pause();
+        if (wasPlaying) {
+            expectPicture();
+        }
     }
     onPause();
+}
+
+void PlayerViewModel::expectPicture()
+{
+    m_pictureExpected = true;
+    m_pictureTimer.start();
+}
+
+bool PlayerViewModel::pictureOnItsWay() const
+{
+    return m_player->videoSink() != nullptr && m_player->hasVideo() &&
+           (m_pictureExpected || m_player->playbackState() == QMediaPlayer::PlayingState);
 }
 
 void PlayerViewModel::seekTo(double milliseconds)
@@ -168,18 +193,40 @@ void PlayerViewModel::requestSeek(qint64 milliseconds)
         m_pendingSeek = milliseconds;
         return;
     }
+    beginSeek(milliseconds);
+}
+
+void PlayerViewModel::beginSeek(qint64 milliseconds)
+{
+    ++m_seeksInFlight;
+    m_maxSeeksInFlight = std::max(m_maxSeeksInFlight, m_seeksInFlight);
+    Q_EMIT seeksInFlightChanged();
+    if (pictureOnItsWay()) {
+        m_pendingSeek = milliseconds;
+        m_seekAwaits = SeekAwaits::delivery;
+        if (!m_pictureTimer.isActive()) {
+            m_pictureTimer.start();
+        }
+        return;
+    }
     sendSeek(milliseconds);
+}
+
+void PlayerViewModel::sendWaitingSeek()
+{
+    if (m_seekAwaits == SeekAwaits::delivery && m_pendingSeek) {
+        sendSeek(*m_pendingSeek);
+    }
 }
 
 void PlayerViewModel::sendSeek(qint64 milliseconds)
 {
     m_pendingSeek.reset();
+    m_pictureTimer.stop();
     m_sentSeek = milliseconds;
     m_seekAwaits = m_player->videoSink() != nullptr && m_player->hasVideo() ? SeekAwaits::frame
                                                                             : SeekAwaits::position;
-    ++m_seeksInFlight;
     ++m_seeksSent;
-    m_maxSeeksInFlight = std::max(m_maxSeeksInFlight, m_seeksInFlight);
     Q_EMIT seeksInFlightChanged();
     m_seekSettleTimer.start();
     m_player->setPosition(milliseconds);
@@ -195,7 +242,9 @@ void PlayerViewModel::seekArrived()
     --m_seeksInFlight;
     Q_EMIT seeksInFlightChanged();
     if (m_pendingSeek) {
-        sendSeek(*m_pendingSeek);
+        const qint64 next = *m_pendingSeek;
+        m_pendingSeek.reset();
+        beginSeek(next);
     } else {
         m_seekTarget.reset();
     }
@@ -211,6 +260,12 @@ void PlayerViewModel::positionReported(qint64 milliseconds)
 
 void PlayerViewModel::frameReported(const QVideoFrame &frame)
 {
+    m_pictureExpected = false;
+    if (m_seekAwaits == SeekAwaits::delivery) {
+        // Sent once this delivery has returned, before the next picture.
+        QMetaObject::invokeMethod(this, &PlayerViewModel::sendWaitingSeek, Qt::QueuedConnection);
+        return;
+    }
     // Frames decoded before the seek may still be on their way.
     const qint64 startMilliseconds = frame.startTime() / 1000;
     if (m_seekAwaits == SeekAwaits::frame &&

@@ -45,6 +45,8 @@ public:
     // How near to a seek's target the player's position (or, with a
     // picture, the first frame's time) must come to count as having got there.
     static constexpr qint64 seekArrivalToleranceMilliseconds = 500;
+    // How long a seek waits for a picture on its way before it goes anyway.
+    static constexpr int pictureWaitMilliseconds = 100;
 
     // Without a URL there is no player: every player operation is skipped.
     explicit PlayerViewModel(const std::optional<QUrl> &url = std::nullopt,
@@ -76,7 +78,10 @@ public:
     // time, and the next only once the previous one's picture has reached
     // the video sink (without a picture: once the player's position has got
     // there). Seeks asked for meanwhile replace one another; the latest is
-    // sent, so the player always ends at the last target.
+    // sent, so the player always ends at the last target. While a picture is
+    // on its way to the sink (playing, or just paused or loaded) a seek waits
+    // for it to be delivered: the back end's renderer holds the seek until
+    // the GUI thread has taken the picture.
     int seeksInFlight() const { return m_seeksInFlight; }
     // The most seeks ever in flight together: for tests and measurements.
     int maxSeeksInFlight() const { return m_maxSeeksInFlight; }
@@ -118,7 +123,11 @@ private:
     void errorReported(QMediaPlayer::Error error, const QString &description);
     void playbackStateReported(QMediaPlayer::PlaybackState state);
     void requestSeek(qint64 milliseconds);
+    void beginSeek(qint64 milliseconds);
     void sendSeek(qint64 milliseconds);
+    void sendWaitingSeek();
+    bool pictureOnItsWay() const;
+    void expectPicture();
     void seekArrived();
     void arrivalReported();
     void positionReported(qint64 milliseconds);
@@ -143,10 +152,15 @@ private:
     std::optional<qint64> m_pendingSeek;
     // The target of the seek in flight.
     qint64 m_sentSeek = 0;
-    // What tells that the seek in flight has arrived: its picture reaching
-    // the video sink, or (without a picture) the player's position.
-    enum class SeekAwaits { nothing, frame, position };
+    // Where the seek in flight stands: waiting for a picture on its way to be
+    // delivered before it is sent, then sent and waiting to arrive, told by
+    // its picture reaching the video sink or (without a picture) the
+    // player's position.
+    enum class SeekAwaits { nothing, delivery, frame, position };
     SeekAwaits m_seekAwaits = SeekAwaits::nothing;
+    // A picture follows a pause or a load even without a seek.
+    bool m_pictureExpected = false;
+    QTimer m_pictureTimer;
     int m_seeksInFlight = 0;
     int m_maxSeeksInFlight = 0;
     int m_seeksSent = 0;

@@ -82,9 +82,15 @@ TEST_F(PlayerSeekTest, DragOfThirtyStepsKeepsOneSeekInFlightAndEndsAtTheLastTarg
     ASSERT_TRUE(waitUntil([&sink] { return sink.videoFrame().isValid(); }, 10000));
 
     double target = 0;
+    const int seeksBeforeDrag = player.seeksSent();
     for (int step = 0; step < 30; ++step) {
         target = 500.0 + step * 173.0;
         dragStep(mixer, player, target);
+        if (step == 0) {
+            // While playing a picture is always on its way: the first seek
+            // waits for its delivery instead of going out at once.
+            EXPECT_EQ(player.seeksSent(), seeksBeforeDrag);
+        }
         // One drag step per frame of a 60 Hz display.
         TarnwickTest::processEventsFor(16);
         EXPECT_LE(player.seeksInFlight(), 1);
