@@ -60,12 +60,13 @@ void PlayerViewModel::connectPlayer()
     m_seekSettleTimer.setInterval(seekSettleMilliseconds);
     connect(&m_seekSettleTimer, &QTimer::timeout, this, &PlayerViewModel::seekArrived);
     m_pictureTimer.setSingleShot(true);
-    m_pictureTimer.setInterval(pictureWaitMilliseconds);
     connect(&m_pictureTimer, &QTimer::timeout, this, [this] {
-        m_pictureExpected = false;
-        if (m_seekAwaits == SeekAwaits::delivery) {
-            sendWaitingSeek();
+        // A picture waited for this long is taken as not coming.
+        const bool pictureWait = m_waitIsForPicture;
+        if (pictureWait) {
+            m_pictureExpected = false;
         }
+        sendWaitingSeek(pictureWait);
     });
     watchVideoSink();
 }
@@ -158,7 +159,8 @@ void PlayerViewModel::pause()
 void PlayerViewModel::expectPicture()
 {
     m_pictureExpected = true;
-    m_pictureTimer.start();
+    m_waitIsForPicture = true;
+    m_pictureTimer.start(pictureWaitMilliseconds);
 }
 
 bool PlayerViewModel::pictureOnItsWay() const
@@ -201,28 +203,39 @@ void PlayerViewModel::beginSeek(qint64 milliseconds)
     ++m_seeksInFlight;
     m_maxSeeksInFlight = std::max(m_maxSeeksInFlight, m_seeksInFlight);
     Q_EMIT seeksInFlightChanged();
-    if (pictureOnItsWay()) {
-        m_pendingSeek = milliseconds;
-        m_seekAwaits = SeekAwaits::delivery;
-        if (!m_pictureTimer.isActive()) {
-            m_pictureTimer.start();
-        }
-        return;
-    }
-    sendSeek(milliseconds);
+    m_pendingSeek = milliseconds;
+    m_seekAwaits = SeekAwaits::delivery;
+    sendWaitingSeek(false);
 }
 
-void PlayerViewModel::sendWaitingSeek()
+qint64 PlayerViewModel::spacingLeft() const
 {
-    if (m_seekAwaits == SeekAwaits::delivery && m_pendingSeek) {
-        sendSeek(*m_pendingSeek);
+    return m_sinceSeekSent.isValid() ? seekSpacingMilliseconds - m_sinceSeekSent.elapsed() : 0;
+}
+
+void PlayerViewModel::sendWaitingSeek(bool pictureDelivered)
+{
+    if (m_seekAwaits != SeekAwaits::delivery || !m_pendingSeek) {
+        return;
     }
+    if (const qint64 left = spacingLeft(); left > 0) {
+        m_waitIsForPicture = false;
+        m_pictureTimer.start(static_cast<int>(left));
+        return;
+    }
+    if (!pictureDelivered && pictureOnItsWay()) {
+        m_waitIsForPicture = true;
+        m_pictureTimer.start(pictureWaitMilliseconds);
+        return;
+    }
+    sendSeek(*m_pendingSeek);
 }
 
 void PlayerViewModel::sendSeek(qint64 milliseconds)
 {
     m_pendingSeek.reset();
     m_pictureTimer.stop();
+    m_sinceSeekSent.start();
     m_sentSeek = milliseconds;
     m_seekAwaits = m_player->videoSink() != nullptr && m_player->hasVideo() ? SeekAwaits::frame
                                                                             : SeekAwaits::position;
@@ -263,7 +276,8 @@ void PlayerViewModel::frameReported(const QVideoFrame &frame)
     m_pictureExpected = false;
     if (m_seekAwaits == SeekAwaits::delivery) {
         // Sent once this delivery has returned, before the next picture.
-        QMetaObject::invokeMethod(this, &PlayerViewModel::sendWaitingSeek, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { sendWaitingSeek(true); }, Qt::QueuedConnection);
         return;
     }
     // Frames decoded before the seek may still be on their way.

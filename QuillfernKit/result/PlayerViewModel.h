@@ -4,6 +4,7 @@
 #include "PlayerControlProtocol.h"
 #include "PlayerState.h"
 
+#include <QElapsedTimer>
 #include <QMediaPlayer>
 #include <QObject>
 #include <QTimer>
@@ -47,6 +48,10 @@ public:
     static constexpr qint64 seekArrivalToleranceMilliseconds = 500;
     // How long a seek waits for a picture on its way before it goes anyway.
     static constexpr int pictureWaitMilliseconds = 100;
+    // The least time between two seeks sent to the player. Each decodes from
+    // the key frame before its target; sent any faster during a drag, they
+    // take the cores the window is drawn with.
+    static constexpr int seekSpacingMilliseconds = 80;
 
     // Without a URL there is no player: every player operation is skipped.
     explicit PlayerViewModel(const std::optional<QUrl> &url = std::nullopt,
@@ -125,7 +130,11 @@ private:
     void requestSeek(qint64 milliseconds);
     void beginSeek(qint64 milliseconds);
     void sendSeek(qint64 milliseconds);
-    void sendWaitingSeek();
+    // Sends the waiting seek unless it must still wait: for the spacing
+    // since the last one, or for a picture on its way unless one has just
+    // been delivered.
+    void sendWaitingSeek(bool pictureDelivered);
+    qint64 spacingLeft() const;
     bool pictureOnItsWay() const;
     void expectPicture();
     void seekArrived();
@@ -160,7 +169,10 @@ private:
     SeekAwaits m_seekAwaits = SeekAwaits::nothing;
     // A picture follows a pause or a load even without a seek.
     bool m_pictureExpected = false;
+    // Ends a wait for a picture (taken then as not coming) or for the spacing.
     QTimer m_pictureTimer;
+    bool m_waitIsForPicture = false;
+    QElapsedTimer m_sinceSeekSent;
     int m_seeksInFlight = 0;
     int m_maxSeeksInFlight = 0;
     int m_seeksSent = 0;
