@@ -34,7 +34,7 @@ Item {
     property Item separationPage: null
     property Item noiseReductionPage: null
 
-    // Pushes the page made from the component, unless one is already up.
+    // Pushes the page made from the source, unless one is already up.
     function present(page, component, properties) {
         if (page || !navigationStack) {
             return page;
@@ -45,11 +45,13 @@ Item {
     // Pushes a result page for the picked file, unless one is already up;
     // the page follows later picks and asks to leave through onBack.
     function presentResult(page, source, pickedPath, onBack) {
-        if (page || !navigationStack) {
+        if (page) {
             return page;
         }
-        const pushed = navigationStack.push(source, { filePath: pickedPath(),
-                                                      homeViewModel: viewModel });
+        const pushed = present(null, source, { filePath: pickedPath(), homeViewModel: viewModel });
+        if (!pushed) {
+            return null;
+        }
         pushed.filePath = Qt.binding(pickedPath);
         pushed.backRequested.connect(onBack);
         return pushed;
