@@ -5,6 +5,7 @@
 #include "FrameTimingRecorder.h"
 #include "HomeScreenViewModel.h"
 #include "LaunchRequest.h"
+#include "MediaCodecs.h"
 #include "ProgramIdentity.h"
 #include "RatingDialogPresenter.h"
 #include "SecretStore.h"
@@ -81,6 +82,11 @@ bool TarnwickApp::start(const QStringList &arguments)
     }
     auto *quickWindow = qobject_cast<QQuickWindow *>(window());
     noteFirstFrame(quickWindow);
+    // Once the window shows, the media decoders load off the GUI thread.
+    QObject::connect(
+        quickWindow, &QQuickWindow::frameSwapped, &m_delegate,
+        [] { QuillfernKit::MediaCodecs::loadInBackground(); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     FrameTimingRecorder::installIfAsked(quickWindow);
     // Store review requests show the rating dialog over the window.
     (new RatingDialogPresenter(quickWindow, quickWindow))->install();

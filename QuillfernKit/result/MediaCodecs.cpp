@@ -1,7 +1,10 @@
 #include "MediaCodecs.h"
 
+#include "ResultLogging.h"
+
 #include <QLibrary>
 #include <QString>
+#include <QThreadPool>
 
 #include <filesystem>
 #include <stdexcept>
@@ -67,6 +70,17 @@ const MediaCodecs &MediaCodecs::instance()
         throw std::runtime_error("The media decoders cannot be loaded: " + loaded.failure);
     }
     return *loaded.codecs;
+}
+
+void MediaCodecs::loadInBackground()
+{
+    QThreadPool::globalInstance()->start([] {
+        try {
+            instance();
+        } catch (const std::runtime_error &error) {
+            qCWarning(lcResult, "%s", error.what());
+        }
+    });
 }
 
 } // namespace QuillfernKit

@@ -18,6 +18,9 @@ public:
     // Loads the module once, on whichever thread asks first. Throws
     // std::runtime_error when it cannot be loaded.
     static const MediaCodecs &instance();
+    // Loads the module on a worker thread, so that the first file read (on
+    // whichever thread) finds it loaded; a failure is logged there.
+    static void loadInBackground();
 
     virtual ~MediaCodecs() = default;
 
