@@ -367,7 +367,15 @@ class Session:
         app = self._application()
         if app is None:
             return []
-        return [f for f in _children_of(app) if _showing(f)]
+        showing = []
+
+        def keep(frame):
+            if _showing(frame):
+                showing.append(frame)
+
+        for frame in _children_of(app):
+            _unless_gone(keep, frame)
+        return showing
 
     # --- finding -------------------------------------------------------------
 
@@ -376,14 +384,15 @@ class Session:
         found = []
 
         def visit(node):
+            if not _showing(node):
+                return
             if (name is None or node.name == name) and (role is None or node.getRoleName() == role):
                 found.append(node)
             for child in _children_of(node):
-                if _showing(child):
-                    visit(child)
+                _unless_gone(visit, child)
 
         for frame in self._frames():
-            visit(frame)
+            _unless_gone(visit, frame)
         return found
 
     def names(self, role):
@@ -514,6 +523,19 @@ def _children_of(node):
 def _showing(node):
     import pyatspi
     return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def _unless_gone(visit, node):
+    """Visits node, skipping it if the program destroyed it while it was being
+    read: a page that closes mid-walk takes its objects off the bus, and reading
+    one of them fails with "No such object path". Only that object's subtree is
+    skipped, so its siblings are still seen."""
+    from gi.repository import GLib
+    try:
+        visit(node)
+    except GLib.GError as error:
+        if "No such object" not in str(error):
+            raise
 
 
 def run(walk, add_options=None):
