@@ -46,11 +46,9 @@ void PlayerViewModel::connectPlayer()
     connect(m_player, &QMediaPlayer::playbackStateChanged, this,
             &PlayerViewModel::playbackStateReported);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
-            [this](QMediaPlayer::MediaStatus status) {
-                if (status == QMediaPlayer::EndOfMedia) {
-                    onFinish();
-                }
-            });
+            &PlayerViewModel::mediaStatusReported);
+    connect(&m_firstPicture, &FirstPictureWatch::pictureMissing, this,
+            &PlayerViewModel::reloadForPicture);
     connect(m_player, &QMediaPlayer::positionChanged, this, &PlayerViewModel::positionReported);
     connect(m_player, &QMediaPlayer::videoOutputChanged, this, &PlayerViewModel::watchVideoSink);
     m_positionTimer.setInterval(positionIntervalMilliseconds);
@@ -102,6 +100,8 @@ void PlayerViewModel::load(const QUrl &item, bool muted)
         }
         m_player->setSource(item);
         m_audioOutput->setMuted(muted);
+        m_firstPicture.itemLoading(hasPictureSink());
+        m_pictureReloadsLeft = pictureReloads;
     }
     // The published switch follows the player's muting, so that the next
     // toggleMute() really changes what is heard.
@@ -167,6 +167,36 @@ bool PlayerViewModel::pictureOnItsWay() const
 {
     return m_player->videoSink() != nullptr && m_player->hasVideo() &&
            (m_pictureExpected || m_player->playbackState() == QMediaPlayer::PlayingState);
+}
+
+bool PlayerViewModel::hasPictureSink() const
+{
+    return m_player->videoSink() != nullptr;
+}
+
+bool PlayerViewModel::reloadForPicture()
+{
+    if (m_pictureReloadsLeft == 0) {
+        return false;
+    }
+    --m_pictureReloadsLeft;
+    qWarning("The video's picture did not start; loading the video again");
+    const bool playing = m_playerState == PlayerState::play;
+    const double position = m_currentTime;
+    const QUrl item = m_player->source();
+    m_player->setSource(QUrl());
+    m_player->setSource(item);
+    m_firstPicture.itemLoading(hasPictureSink());
+    if (playing) {
+        play();
+    } else {
+        m_player->pause();
+        expectPicture();
+    }
+    if (position > 0) {
+        seekTo(position);
+    }
+    return true;
 }
 
 void PlayerViewModel::seekTo(double milliseconds)
@@ -274,6 +304,7 @@ void PlayerViewModel::positionReported(qint64 milliseconds)
 void PlayerViewModel::frameReported(const QVideoFrame &frame)
 {
     m_pictureExpected = false;
+    m_firstPicture.pictureDelivered();
     if (m_seekAwaits == SeekAwaits::delivery) {
         // Sent once this delivery has returned, before the next picture.
         QMetaObject::invokeMethod(
@@ -376,11 +407,25 @@ void PlayerViewModel::errorReported(QMediaPlayer::Error error, const QString &de
     if (error == QMediaPlayer::NoError) {
         return;
     }
+    // A renderer that failed to start can end the stream with an error.
+    if (error == QMediaPlayer::ResourceError && m_firstPicture.awaitingFirstPicture() &&
+        reloadForPicture()) {
+        return;
+    }
     if (!m_durationSettled) {
         m_durationSettled = true;
         qWarning().noquote() << "Failed to load duration: " + description;
     }
     onError();
+}
+
+void PlayerViewModel::mediaStatusReported(QMediaPlayer::MediaStatus status)
+{
+    if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) {
+        m_firstPicture.itemLoaded(hasPictureSink() && m_player->hasVideo());
+    } else if (status == QMediaPlayer::EndOfMedia) {
+        onFinish();
+    }
 }
 
 void PlayerViewModel::playbackStateReported(QMediaPlayer::PlaybackState state)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FFmpegWorkerProtocol.h"
+#include "FirstPictureWatch.h"
 #include "PlayerControlProtocol.h"
 #include "PlayerState.h"
 
@@ -52,6 +53,9 @@ public:
     // the key frame before its target; sent any faster during a drag, they
     // take the cores the window is drawn with.
     static constexpr int seekSpacingMilliseconds = 80;
+    // How many times one load may load its video again when its first
+    // picture does not reach the sink.
+    static constexpr int pictureReloads = 2;
 
     // Without a URL there is no player: every player operation is skipped.
     explicit PlayerViewModel(const std::optional<QUrl> &url = std::nullopt,
@@ -126,6 +130,12 @@ private:
     void updatePosition();
     void durationReported(qint64 milliseconds);
     void errorReported(QMediaPlayer::Error error, const QString &description);
+    void mediaStatusReported(QMediaPlayer::MediaStatus status);
+    bool hasPictureSink() const;
+    // Loads the current item again where it stood, playing or paused as
+    // asked, once its picture has failed to start; false when no reload is
+    // left for this load.
+    bool reloadForPicture();
     void playbackStateReported(QMediaPlayer::PlaybackState state);
     void requestSeek(qint64 milliseconds);
     void beginSeek(qint64 milliseconds);
@@ -176,6 +186,8 @@ private:
     int m_seeksInFlight = 0;
     int m_maxSeeksInFlight = 0;
     int m_seeksSent = 0;
+    FirstPictureWatch m_firstPicture;
+    int m_pictureReloadsLeft = 0;
 };
 
 } // namespace QuillfernKit

@@ -4,6 +4,7 @@
 #include "TestMedia.h"
 
 #include <QQmlEngine>
+#include <QThread>
 
 using QuillfernKit::QuillfernFileInfo;
 using QuillfernKit::QuillfernScreenFactory;
@@ -51,6 +52,11 @@ QObject *PreviewQmlFixture::makeHdVideoFactory()
         m_hdVideoInput = pathText(media.mp4WithSound("input-720p.mp4", m_seconds, "1280x720"));
     }
     return makeFactoryFor(m_hdVideoInput, true);
+}
+
+void PreviewQmlFixture::holdGuiThread(int milliseconds) const
+{
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
 QObject *PreviewQmlFixture::makeFactoryFor(const QString &input, bool withStems)

@@ -30,6 +30,9 @@ public:
     Q_INVOKABLE QObject *makeHdVideoFactory();
     // Seconds of the generated stems and inputs.
     Q_INVOKABLE double mediaSeconds() const { return m_seconds; }
+    // Keeps the GUI thread from its events for this long, as a slow first
+    // frame of the window does on a busy machine.
+    Q_INVOKABLE void holdGuiThread(int milliseconds) const;
 
 private:
     void makeMedia();

@@ -58,4 +58,20 @@ TestCase {
         verify(preview.isPlaying);
         preview.togglePlayPause();
     }
+
+    // The back end's renderer gives up starting its picture when the GUI
+    // thread does not answer within a second, as when the window draws its
+    // first frame on a busy machine.
+    function test_aVideoLoadedWhileTheWindowIsHeldStillShowsItsPicture() {
+        const factory = fixture.makeHdVideoFactory();
+        const preview = createTemporaryObject(previewComponent, testCase,
+                                              { factory: factory, isVideo: true });
+        factory.setupPreview();
+        wait(0);
+        fixture.holdGuiThread(2500);
+        const video = findChild(preview, "videoOutput");
+        tryVerify(() => video.sourceRect.width === 1280, 10000);
+        compare(preview.playerVM.playerState, PlayerState.PlayerState.pause);
+        compare(preview.playerVM.currentTime, 0);
+    }
 }
