@@ -41,6 +41,10 @@ POLL_SECONDS = 0.05
 TIMEOUT_SCALE = float(os.environ.get("TARNWICK_E2E_TIMEOUT_SCALE", "1"))
 DEFAULT_TIMEOUT = 20.0
 START_TIMEOUT = 45.0
+# How long one call over the accessibility bus waits for the program's reply.
+# The library's own 0.8 s is shorter than a busy GUI thread may take on a
+# loaded machine; the call then fails though the program did what it asked.
+BUS_CALL_TIMEOUT = 10.0
 
 _PR_SET_PDEATHSIG = 1
 _libc = ctypes.CDLL(None, use_errno=True)
@@ -323,6 +327,7 @@ class Session:
             "TARNWICK_PROBE_URL": "http://127.0.0.1:1/probe",
         })
         environment.update(env or {})
+        _wait_longer_for_replies()
         if self._program_log is None:
             self._program_log = open(os.path.join(self.artifacts, "program.log"), "ab")
         self.program = self._children.start("tarnwick", [self.tarnwick, *arguments],
@@ -523,6 +528,12 @@ def _children_of(node):
 def _showing(node):
     import pyatspi
     return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def _wait_longer_for_replies():
+    from gi.repository import Atspi
+    Atspi.set_timeout(int(BUS_CALL_TIMEOUT * TIMEOUT_SCALE * 1000),
+                      int(START_TIMEOUT * TIMEOUT_SCALE * 1000))
 
 
 def _unless_gone(visit, node):
