@@ -1,10 +1,11 @@
 #include "HostedAnalytics.h"
 
+#include "ApplicationEnd.h"
+
 #include "HostedReply.h"
 #include "HostedServices.h"
 #include "PlatformLog.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -20,8 +21,11 @@ constexpr int eventTimeoutMs = 30000;
 
 HostedAnalytics &HostedAnalytics::shared()
 {
-    // Goes with the application object, before the network stack does.
-    static auto *instance = new HostedAnalytics(QCoreApplication::instance());
+    static auto *instance = [] {
+        auto *made = new HostedAnalytics;
+        ApplicationEnd::deleteThere(made);
+        return made;
+    }();
     return *instance;
 }
 

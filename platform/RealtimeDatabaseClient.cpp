@@ -1,11 +1,11 @@
 #include "RealtimeDatabaseClient.h"
 
+#include "ApplicationEnd.h"
 #include "HostedReply.h"
 #include "HostedServices.h"
 #include "PlatformLog.h"
 #include "PlatformSettings.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -49,8 +49,11 @@ bool isPlainNode(const QString &node)
 
 RealtimeDatabaseClient &RealtimeDatabaseClient::shared()
 {
-    // Goes with the application object, before the network stack does.
-    static auto *instance = new RealtimeDatabaseClient(QCoreApplication::instance());
+    static auto *instance = [] {
+        auto *made = new RealtimeDatabaseClient;
+        ApplicationEnd::deleteThere(made);
+        return made;
+    }();
     return *instance;
 }
 

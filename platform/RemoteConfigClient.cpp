@@ -1,10 +1,10 @@
 #include "RemoteConfigClient.h"
 
+#include "ApplicationEnd.h"
 #include "HostedServices.h"
 #include "PlatformLog.h"
 #include "RemoteConfigStore.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -85,9 +85,11 @@ QSet<QString> changedKeys(const QVariantMap &before, const QVariantMap &after)
 
 RemoteConfigClient &RemoteConfigClient::shared()
 {
-    // Goes with the application object, before the network stack does.
-    static auto *instance =
-        new RemoteConfigClient(&QDateTime::currentDateTimeUtc, QCoreApplication::instance());
+    static auto *instance = [] {
+        auto *made = new RemoteConfigClient(&QDateTime::currentDateTimeUtc);
+        ApplicationEnd::deleteThere(made);
+        return made;
+    }();
     return *instance;
 }
 

@@ -4,7 +4,8 @@
 #include "ServerSettings.h"
 #include "URLConfig.h"
 
-#include <QCoreApplication>
+#include <ApplicationEnd.h>
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -99,7 +100,11 @@ NetworkResult<QByteArray> resultOf(QNetworkReply *reply)
 
 QNetworkAccessManager &NetworkClient::sharedAccessManager()
 {
-    static QNetworkAccessManager *manager = new QNetworkAccessManager(QCoreApplication::instance());
+    static QNetworkAccessManager *manager = [] {
+        auto *made = new QNetworkAccessManager;
+        TarnwickPlatform::ApplicationEnd::deleteThere(made);
+        return made;
+    }();
     return *manager;
 }
 

@@ -5,6 +5,8 @@
 #include "ProfileModel.h"
 #include "StdoutCapture.h"
 
+#include <ChildProcess.h>
+
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
@@ -250,6 +252,19 @@ TEST(NetworkClientTest, ErrorsMapToTheCatalogue)
     const ErrorType status = NetworkError::status(500).toErrorType();
     EXPECT_EQ(status.kind(), C::anyError);
     EXPECT_EQ(status.errorDescription(), "Response status code was unacceptable: 500.");
+}
+
+// A network manager's HTTP thread may still deliver events while the manager
+// goes; deleted after the application object, it crashed the program as it
+// ended. The last made goes first.
+TEST(NetworkClientTest, TheSharedNetworkManagersGoWhileTheApplicationObjectStands)
+{
+    const auto result = TarnwickTest::ChildProcess::run({TARNWICK_NETWORK_EXIT_RUN});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "realtime database with the application\n"
+                          "remote config with the application\n"
+                          "analytics with the application\n"
+                          "network client with the application\n");
 }
 
 } // namespace
