@@ -148,7 +148,8 @@ def cancelled_mix_as_video(s):
         raise e2e.WalkFailure('the sheet of a video input opened without "Video" checked')
     s.press(s.wait_for("Audio Mix", "push button"))
     s.wait_for("Save", "page tab")
-    if s.find("Back", "push button") is not None:
+    # Only the Save page's own: the preview under it shows during the push.
+    if separation.find_in(s, "Save", "Back", "push button") is not None:
         raise e2e.WalkFailure('"Back" shows while the export runs')
     s.press(s.wait_for("Cancel", "push button"))
     s.wait_for("Are you sure?")
