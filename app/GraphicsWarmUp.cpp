@@ -20,14 +20,7 @@ void loadDriver()
 GraphicsWarmUp::GraphicsWarmUp()
 {
     if (QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL) {
-        m_thread = std::thread(loadDriver);
-    }
-}
-
-GraphicsWarmUp::~GraphicsWarmUp()
-{
-    if (m_thread.joinable()) {
-        m_thread.join();
+        m_thread = std::jthread(loadDriver);
     }
 }
 

@@ -12,15 +12,11 @@ class GraphicsWarmUp
 {
 public:
     // Needs the application object; does nothing unless the scene graph
-    // draws with OpenGL.
+    // draws with OpenGL. Going, it waits for the loading to end.
     GraphicsWarmUp();
-    // Waits for the loading to end.
-    ~GraphicsWarmUp();
-    GraphicsWarmUp(const GraphicsWarmUp &) = delete;
-    GraphicsWarmUp &operator=(const GraphicsWarmUp &) = delete;
 
 private:
-    std::thread m_thread;
+    std::jthread m_thread;
 };
 
 } // namespace Tarnwick

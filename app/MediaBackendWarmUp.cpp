@@ -100,12 +100,7 @@ void setUpAndTell()
 MediaBackendWarmUp::MediaBackendWarmUp()
 {
     MediaBackendState::settingUpStarted();
-    m_thread = std::thread(setUpAndTell);
-}
-
-MediaBackendWarmUp::~MediaBackendWarmUp()
-{
-    m_thread.join();
+    m_thread = std::jthread(setUpAndTell);
 }
 
 } // namespace Tarnwick

@@ -12,14 +12,11 @@ namespace Tarnwick {
 class MediaBackendWarmUp
 {
 public:
+    // Going, it waits for the set-up to end.
     MediaBackendWarmUp();
-    // Waits for the set-up to end.
-    ~MediaBackendWarmUp();
-    MediaBackendWarmUp(const MediaBackendWarmUp &) = delete;
-    MediaBackendWarmUp &operator=(const MediaBackendWarmUp &) = delete;
 
 private:
-    std::thread m_thread;
+    std::jthread m_thread;
 };
 
 } // namespace Tarnwick

@@ -94,13 +94,8 @@ void PlayerViewModel::load(const QUrl &item, bool muted)
 {
     if (m_player) {
         m_durationSettled = false;
-        // The player ignores its own URL: the file under it may be new.
-        if (m_player->source() == item) {
-            m_player->setSource(QUrl());
-        }
-        m_player->setSource(item);
+        openItem(item);
         m_audioOutput->setMuted(muted);
-        m_firstPicture.itemLoading(hasPictureSink());
         m_pictureReloadsLeft = pictureReloads;
     }
     // The published switch follows the player's muting, so that the next
@@ -108,11 +103,26 @@ void PlayerViewModel::load(const QUrl &item, bool muted)
     setMuted(muted);
     seekTo(0);
     setCurrentTime(std::min(m_fileDurationMS, 0.0));
-    // A stopped player shows no picture; a paused one shows the first frame.
     if (m_player) {
-        m_player->pause();
-        expectPicture();
+        pauseOnPicture();
     }
+}
+
+void PlayerViewModel::openItem(const QUrl &item)
+{
+    // The player ignores its own URL: the file under it may be new.
+    if (m_player->source() == item) {
+        m_player->setSource(QUrl());
+    }
+    m_player->setSource(item);
+    m_firstPicture.itemLoading(m_player->videoSink() != nullptr);
+}
+
+void PlayerViewModel::pauseOnPicture()
+{
+    // A stopped player shows no picture; a paused one shows the frame it stands on.
+    m_player->pause();
+    expectPicture();
 }
 
 void PlayerViewModel::togglePlayPause()
@@ -165,13 +175,13 @@ void PlayerViewModel::expectPicture()
 
 bool PlayerViewModel::pictureOnItsWay() const
 {
-    return m_player->videoSink() != nullptr && m_player->hasVideo() &&
+    return showsPicture() &&
            (m_pictureExpected || m_player->playbackState() == QMediaPlayer::PlayingState);
 }
 
-bool PlayerViewModel::hasPictureSink() const
+bool PlayerViewModel::showsPicture() const
 {
-    return m_player->videoSink() != nullptr;
+    return m_player->videoSink() != nullptr && m_player->hasVideo();
 }
 
 bool PlayerViewModel::reloadForPicture()
@@ -183,15 +193,11 @@ bool PlayerViewModel::reloadForPicture()
     qWarning("The video's picture did not start; loading the video again");
     const bool playing = m_playerState == PlayerState::play;
     const double position = m_currentTime;
-    const QUrl item = m_player->source();
-    m_player->setSource(QUrl());
-    m_player->setSource(item);
-    m_firstPicture.itemLoading(hasPictureSink());
+    openItem(m_player->source());
     if (playing) {
         play();
     } else {
-        m_player->pause();
-        expectPicture();
+        pauseOnPicture();
     }
     if (position > 0) {
         seekTo(position);
@@ -267,8 +273,7 @@ void PlayerViewModel::sendSeek(qint64 milliseconds)
     m_pictureTimer.stop();
     m_sinceSeekSent.start();
     m_sentSeek = milliseconds;
-    m_seekAwaits = m_player->videoSink() != nullptr && m_player->hasVideo() ? SeekAwaits::frame
-                                                                            : SeekAwaits::position;
+    m_seekAwaits = showsPicture() ? SeekAwaits::frame : SeekAwaits::position;
     ++m_seeksSent;
     Q_EMIT seeksInFlightChanged();
     m_seekSettleTimer.start();
@@ -422,7 +427,7 @@ void PlayerViewModel::errorReported(QMediaPlayer::Error error, const QString &de
 void PlayerViewModel::mediaStatusReported(QMediaPlayer::MediaStatus status)
 {
     if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) {
-        m_firstPicture.itemLoaded(hasPictureSink() && m_player->hasVideo());
+        m_firstPicture.itemLoaded(showsPicture());
     } else if (status == QMediaPlayer::EndOfMedia) {
         onFinish();
     }

@@ -131,7 +131,12 @@ private:
     void durationReported(qint64 milliseconds);
     void errorReported(QMediaPlayer::Error error, const QString &description);
     void mediaStatusReported(QMediaPlayer::MediaStatus status);
-    bool hasPictureSink() const;
+    // Sets the player's source, anew when it is the same URL, and watches
+    // for its first picture when it goes to a sink.
+    void openItem(const QUrl &item);
+    void pauseOnPicture();
+    // A video stream whose pictures go to a sink.
+    bool showsPicture() const;
     // Loads the current item again where it stood, playing or paused as
     // asked, once its picture has failed to start; false when no reload is
     // left for this load.

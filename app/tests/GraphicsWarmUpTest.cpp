@@ -1,9 +1,8 @@
 #include "GraphicsWarmUp.h"
+#include "ProcessMemory.h"
 
-#include <QFile>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -12,12 +11,7 @@ namespace {
 // Whether an OpenGL vendor library or driver is mapped into this process.
 bool driverLoaded()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    static const QRegularExpression driver(QStringLiteral(R"(lib(GLX|EGL)_\w+\.so|_dri\.so)"));
-    return driver.match(QString::fromLatin1(maps.readAll())).hasMatch();
+    return TarnwickTest::ProcessMemory::mapsFileMatching(R"(lib(GLX|EGL)_\w+\.so|_dri\.so)");
 }
 
 } // namespace

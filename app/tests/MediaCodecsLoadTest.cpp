@@ -1,6 +1,6 @@
 #include "MediaCodecs.h"
+#include "ProcessMemory.h"
 
-#include <QFile>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -9,8 +9,7 @@ namespace {
 
 bool codecsModuleMapped()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libquillfern_codecs.so");
+    return TarnwickTest::ProcessMemory::mapsFileMatching(R"(/libquillfern_codecs\.so$)");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ProcessMemory.h"
 
 #include <fstream>
+#include <regex>
 #include <string>
 
 namespace TarnwickTest {
@@ -15,6 +16,19 @@ long ProcessMemory::peakResidentMegabytes()
         }
     }
     return -1;
+}
+
+bool ProcessMemory::mapsFileMatching(const std::string &pattern)
+{
+    const std::regex file(pattern);
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (std::regex_search(line, file)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace TarnwickTest
